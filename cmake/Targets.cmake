@@ -25,3 +25,11 @@ function(tolvane_bench name source)
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# tolvane_fuzz(<name> <source> [DEPS <targets>...]): a libFuzzer target (TOLVANE_FUZZ builds, clang only).
+function(tolvane_fuzz name source)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endfunction()
