@@ -1,0 +1,37 @@
+// The engine's side of a behaviour's life cycle (wake-up, start, update, destruction).
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+
+namespace Engine {
+
+// Calls the life-cycle functions of behaviours, each at most once where the life cycle says so.
+class BehaviourDriver {
+public:
+    // Wakes a behaviour up once; other components are left alone.
+    static void WakeUp(Component& component) {
+        if (auto* b = dynamic_cast<Behaviour*>(&component); b && !b->_awake && !b->IsDestroyed()) {
+            b->_awake = true;
+            b->Awake();
+        }
+    }
+    // Runs start (the first time) and update of a woken, live behaviour.
+    static void Update(Behaviour& b) {
+        if (!b._awake || b.IsDestroyed()) return;
+        if (!b._started) {
+            b._started = true;
+            b.Start();
+            if (b.IsDestroyed()) return;
+        }
+        b.Update();
+    }
+    // Cancels a behaviour's token and runs its OnDestroy, once.
+    static void Destroy(Component& component) {
+        if (auto* b = dynamic_cast<Behaviour*>(&component); b && !b->IsDestroyed()) {
+            b->_destroyed.Cancel();
+            b->OnDestroy();
+        }
+    }
+};
+
+}  // namespace Engine
