@@ -1,0 +1,232 @@
+// Concepts over the collection kinds that the Tolvane utilities take, and the few uniform operations on them.
+//
+// A "list" is anything with a count, indexed read and write, append, remove-at and clear: Core::List<T> and
+// std::vector<T> both qualify. A "read-only list" needs only a count and indexed read. A "dictionary"
+// enumerates key-value pairs and removes by key; a "read-only dictionary" answers a try-get. Members are
+// found under the platform's names (Count, Add, RemoveAt, Clear, TryGetValue, Remove) or the standard ones
+// (size, push_back, erase, clear, find, erase), so the same template serves both families.
+//
+// Every operation takes its collection either directly or through a handle (Core::Ref, raw pointer): a null
+// handle is a missing argument and fails with ArgumentNullException naming the parameter.
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <ranges>
+#include <type_traits>
+#include <utility>
+
+#include "platform/base/Exceptions.h"
+
+namespace Tolvane {
+
+namespace Detail {
+
+template <typename T>
+struct IsSharedPtr : std::false_type {};
+template <typename T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+
+template <typename T>
+struct IsStdFunction : std::false_type {};
+template <typename R, typename... A>
+struct IsStdFunction<std::function<R(A...)>> : std::true_type {};
+
+}  // namespace Detail
+
+// A handle that may refer to no object: Core::Ref or a raw pointer.
+template <typename H>
+concept NullableHandle =
+    Detail::IsSharedPtr<std::remove_cvref_t<H>>::value || std::is_pointer_v<std::remove_cvref_t<H>>;
+
+namespace Detail {
+// The collection that `arg` names: itself, or the object behind a handle; a null handle fails with
+// ArgumentNullException naming `paramName`.
+template <typename A>
+constexpr decltype(auto) Deref(A&& arg, const char16_t* paramName) {
+    if constexpr (NullableHandle<A>) {
+        if (arg == nullptr) throw Core::ArgumentNullException(paramName);
+        return *arg;
+    } else {
+        return std::forward<A>(arg);
+    }
+}
+
+// The collection type behind an argument that may be a handle.
+template <typename A>
+using Target = std::remove_cvref_t<decltype(Deref(std::declval<A&>(), u""))>;
+}  // namespace Detail
+
+// A function argument that can be absent: an empty std::function or a null function pointer.
+template <typename F>
+concept NullableFunction =
+    Detail::IsStdFunction<std::remove_cvref_t<F>>::value || std::is_pointer_v<std::remove_cvref_t<F>>;
+
+namespace Detail {
+// Fails with ArgumentNullException naming `paramName` when `f` is an absent function; called where the
+// function is first needed, so an operation that never needs it completes normally.
+template <typename F>
+constexpr void RequireFunction(const F& f, const char16_t* paramName) {
+    if constexpr (NullableFunction<F>) {
+        if (!f) throw Core::ArgumentNullException(paramName);
+    }
+}
+}  // namespace Detail
+
+// A value that has a null state (Core::Ref, raw pointers, Core::String and other types with IsNull()).
+template <typename T>
+concept HasNullState = NullableHandle<T> || requires(const T& v) {
+    { v.IsNull() } -> std::convertible_to<bool>;
+};
+
+namespace Detail {
+// True when `value` is the null value of its type; always false for types without one.
+template <typename T>
+constexpr bool IsNullValue(const T& value) {
+    if constexpr (NullableHandle<T>) {
+        return value == nullptr;
+    } else if constexpr (HasNullState<T>) {
+        return value.IsNull();
+    } else {
+        return false;
+    }
+}
+}  // namespace Detail
+
+// Count of a sized collection: Count() when it has one, else size().
+template <typename C>
+concept HasCount = requires(const C& c) {
+    { c.Count() } -> std::convertible_to<std::int64_t>;
+}
+|| requires(const C& c) {
+    { std::size(c) } -> std::convertible_to<std::size_t>;
+};
+
+namespace Detail {
+// The number of elements of `c` as a 32-bit count.
+template <HasCount C>
+constexpr std::int32_t CountOf(const C& c) {
+    if constexpr (requires { c.Count(); }) {
+        return static_cast<std::int32_t>(c.Count());
+    } else {
+        return static_cast<std::int32_t>(std::size(c));
+    }
+}
+}  // namespace Detail
+
+// A collection with a count and indexed read.
+template <typename L>
+concept ReadOnlyListLike = HasCount<L> && requires(const L& l, std::int32_t i) {
+    l[i];
+};
+
+// Element type of a read-only list.
+template <ReadOnlyListLike L>
+using ElementOf = std::remove_cvref_t<decltype(std::declval<const L&>()[std::int32_t{}])>;
+
+// A mutable list: indexed write, append at the end, remove at an index, clear and enumeration.
+template <typename L>
+concept ListLike = ReadOnlyListLike<L> && std::ranges::input_range<L> &&
+    requires(L& l, std::int32_t i, ElementOf<L> v) {
+    l[i] = v;
+} &&(
+    requires(L& l, ElementOf<L> v) { l.Add(v); } || requires(L & l, ElementOf<L> v) { l.push_back(v); }) &&
+    (
+        requires(L & l, std::int32_t i) { l.RemoveAt(i); } || requires(L & l) { l.erase(l.begin()); }) &&
+    (
+        requires(L & l) { l.Clear(); } || requires(L & l) { l.clear(); });
+
+// A list that can be created empty with an initial capacity (the concrete growable list type).
+template <typename L>
+concept GrowableListLike = ListLike<L> && std::default_initializable<L> &&(
+    requires(L& l, std::int32_t n) { l.SetCapacity(n); } || requires(L & l, std::size_t n) { l.reserve(n); } ||
+    std::constructible_from<L, std::int32_t>);
+
+namespace Detail {
+// Appends `value` at the end of `list`.
+template <ListLike L, typename V>
+constexpr void Append(L& list, V&& value) {
+    if constexpr (requires { list.Add(std::forward<V>(value)); }) {
+        list.Add(std::forward<V>(value));
+    } else {
+        list.push_back(std::forward<V>(value));
+    }
+}
+
+// Removes the element at `index` of `list`; an index outside the list fails as the list's own checks say
+// (ArgumentOutOfRangeException for the standard containers, which have none).
+template <ListLike L>
+constexpr void RemoveAtIndex(L& list, std::int32_t index) {
+    if constexpr (requires { list.RemoveAt(index); }) {
+        list.RemoveAt(index);
+    } else {
+        if (index < 0 || index >= CountOf(list)) throw Core::ArgumentOutOfRangeException(u"index");
+        list.erase(list.begin() + index);
+    }
+}
+
+// Removes every element of `list`.
+template <ListLike L>
+constexpr void ClearList(L& list) {
+    if constexpr (requires { list.Clear(); }) {
+        list.Clear();
+    } else {
+        list.clear();
+    }
+}
+
+// A new empty growable list with room for `capacity` elements.
+template <GrowableListLike L>
+Core::Ref<L> NewListWithCapacity(std::int32_t capacity) {
+    if constexpr (std::constructible_from<L, std::int32_t> && !requires(L & l, std::size_t n) { l.reserve(n); }) {
+        return std::make_shared<L>(capacity);
+    } else {
+        auto list = std::make_shared<L>();
+        if constexpr (requires { list->SetCapacity(capacity); }) {
+            list->SetCapacity(capacity);
+        } else {
+            list->reserve(static_cast<std::size_t>(capacity));
+        }
+        return list;
+    }
+}
+}  // namespace Detail
+
+// A dictionary: enumeration of key-value pairs and removal by key.
+template <typename D>
+concept DictionaryLike = HasCount<D> && std::ranges::input_range<D> && requires {
+    typename D::key_type;
+} &&(
+    requires(D& d, const typename D::key_type& k) { d.Remove(k); } ||
+    requires(D & d, const typename D::key_type& k) { d.erase(k); });
+
+// A read-only dictionary: a try-get by key.
+template <typename D>
+concept ReadOnlyDictionaryLike = requires {
+    typename D::key_type;
+}
+&&requires { typename D::mapped_type; }
+&&(
+    requires(const D& d, const typename D::key_type& k, typename D::mapped_type& out) {
+        { d.TryGetValue(k, out) } -> std::convertible_to<bool>;
+    } ||
+    requires(const D& d, const typename D::key_type& k) { d.find(k) != d.end(); });
+
+namespace Detail {
+// Removes `key` from `dict`; the result of the removal is ignored.
+template <DictionaryLike D>
+constexpr void RemoveKey(D& dict, const typename D::key_type& key) {
+    if constexpr (requires { dict.Remove(key); }) {
+        dict.Remove(key);
+    } else {
+        dict.erase(key);
+    }
+}
+}  // namespace Detail
+
+}  // namespace Tolvane

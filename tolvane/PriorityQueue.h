@@ -1,0 +1,317 @@
+// PriorityQueue<T>: a binary heap in one array that gives out its largest item first (high mode) or its
+// smallest item first (low mode), by a three-way comparer chosen by its owner.
+//
+// Slot 0 is the top; the parent of slot i is (i + 1) / 2 - 1, its children 2i + 1 and 2i + 2. In high mode
+// an item may stand above an equal one, in low mode it may not; that rule alone fixes the order in which
+// equal items come out. The array starts with 10 slots and grows to capacity * 5 + 1 (10, 51, 256, ...);
+// it never shrinks, and every slot outside the first Count() holds the default value of T.
+//
+//     Tolvane::PriorityQueue<int32_t> queue(false);  // smallest first
+//     queue.Enqueue(3);
+//     queue.Enqueue(1);
+//     queue.Dequeue();                                // 1
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <ranges>
+#include <utility>
+
+#include "platform/base/Exceptions.h"
+#include "platform/base/Ref.h"
+#include "tolvane/DefaultComparer.h"
+#include "tolvane/ListConcepts.h"
+
+namespace Tolvane {
+
+namespace Detail {
+
+// The capacity after one growth step of a priority queue, capacity * factor + addend; OverflowException
+// once that no longer fits a signed 32-bit count.
+std::int32_t GrownHeapCapacity(std::int32_t capacity, std::int32_t factor, std::int32_t addend);
+
+}  // namespace Detail
+
+// A sequence that can fill a priority queue of T: a range of items or a handle to one.
+template <typename S, typename T>
+concept SequenceOf = std::ranges::input_range<Detail::Target<S>> &&
+    std::convertible_to<std::ranges::range_reference_t<Detail::Target<S>>, T>;
+
+template <std::default_initializable T, ThreeWayComparer<T> TComparer = DefaultComparer<T>>
+class PriorityQueue : public Core::RefObject {
+public:
+    // Called with each item that Clear removes.
+    using Callback = std::function<void(T)>;
+    class Enumerator;
+
+    PriorityQueue(const PriorityQueue&) = delete;
+    PriorityQueue& operator=(const PriorityQueue&) = delete;
+
+    // An empty queue in high mode with the default comparer.
+    PriorityQueue() : PriorityQueue(true) {}
+    // An empty queue in the given mode with the default comparer.
+    explicit PriorityQueue(bool highAsPriority) : PriorityQueue(highAsPriority, TComparer{}) {}
+    // An empty queue in the given mode; an absent comparer means the default one.
+    PriorityQueue(bool highAsPriority, TComparer comparer)
+        : _comparer(OrDefault(std::move(comparer))),
+          _heap(NewSlots(InitialCapacity)),
+          _highAsPriority(highAsPriority) {}
+    // A queue holding every item of `collection` (ArgumentNullException when it is a null handle).
+    template <SequenceOf<T> S>
+    PriorityQueue(bool highAsPriority, S&& collection, TComparer comparer = TComparer{})
+        : _comparer(OrDefault(std::move(comparer))), _heap(NewSlots(InitialCapacity)) {
+        auto& items = Detail::Deref(collection, u"collection");
+        _highAsPriority = highAsPriority;
+        AppendAll(items);
+        Rebuild();
+    }
+
+    // Replaces comparer and mode without moving any item; an absent comparer means the default one.
+    void Init(bool highAsPriority, TComparer comparer) {
+        _comparer = OrDefault(std::move(comparer));
+        _highAsPriority = highAsPriority;
+    }
+
+    // Empties the queue (through Clear(callback)) and fills it with every item of `collection`.
+    template <SequenceOf<T> S>
+    void PushCollection(S&& collection, const Callback& callback = {}) {
+        Clear(callback);
+        AppendAll(Detail::Deref(collection, u"collection"));
+        Rebuild();
+    }
+
+    // Number of items.
+    std::int32_t Count() const noexcept { return _tail; }
+    // Number of slots of the array.
+    std::int32_t Capacity() const noexcept { return _capacity; }
+    // True when larger items come out first.
+    bool HighAsPriority() const noexcept { return _highAsPriority; }
+    // Switches the mode and reorders the items for it; the current mode again changes nothing.
+    void SetHighAsPriority(bool value) {
+        if (value == _highAsPriority) return;
+        _highAsPriority = value;
+        Rebuild();
+    }
+    // True when the queue holds no item.
+    bool IsEmpty() const noexcept { return _tail <= 0; }
+
+    // Adds `item`, growing the array when it is full.
+    void Enqueue(T item) {
+        if (_tail == _capacity) Grow();
+        _heap[_tail] = std::move(item);
+        ++_tail;
+        ShiftUp(_tail - 1);
+    }
+
+    // The top item; InvalidOperationException "Heap is empty" when there is none.
+    T Peek() const {
+        if (_tail == 0) throw Core::InvalidOperationException("Heap is empty");
+        return _heap[0];
+    }
+
+    // Removes and gives the top item; InvalidOperationException "Heap is empty" when there is none.
+    T Dequeue() {
+        if (_tail == 0) throw Core::InvalidOperationException("Heap is empty");
+        T* heap = _heap.get();
+        T top = std::exchange(heap[0], T{});
+        --_tail;
+        if (_tail != 0) std::swap(heap[_tail], heap[0]);
+        ShiftDown(0);
+        return top;
+    }
+
+    // Empties the queue, giving each removed item that is not null to `callback`; keeps the array.
+    // Count() reports the old count while the callbacks run.
+    // Only the first Count() slots hold items, so only those reach the callback.
+    void Clear(const Callback& callback = {}) {
+        const auto slots = _heap;  // stays alive if a callback makes the queue grow
+        const std::int32_t capacity = _capacity;
+        const std::int32_t count = _tail;
+        for (std::int32_t i = 0; i < capacity; ++i) {
+            T item = std::exchange(slots[i], T{});
+            if (callback && i < count && !Detail::IsNullValue(item)) callback(std::move(item));
+        }
+        _tail = 0;
+    }
+
+    // Enumerates the items in slot order (heap order, not priority order), a new enumerator at each call.
+    Enumerator GetEnumerator() const { return Enumerator(_heap, _tail); }
+    // Range-for over the items in slot order, through one enumerator.
+    auto begin() const { return Iterator(GetEnumerator()); }
+    std::default_sentinel_t end() const noexcept { return {}; }
+
+    // One pass over the slots of the array that a queue had at the start of the enumeration. It shares
+    // that array, so it stays valid when the queue grows or is destroyed meanwhile, and reads each slot
+    // when it reaches it.
+    class Enumerator {
+    public:
+        // Advances to the next slot; false once the count taken at the start is reached.
+        bool MoveNext() noexcept {
+            if (_index + 1 >= _count) {
+                _index = _count;
+                return false;
+            }
+            ++_index;
+            return true;
+        }
+        // The item at the current slot, after MoveNext gave true.
+        const T& Current() const noexcept { return _heap[_index]; }
+
+    private:
+        friend class PriorityQueue;
+        Enumerator(std::shared_ptr<T[]> heap, std::int32_t count) : _heap(std::move(heap)), _count(count) {}
+
+        std::shared_ptr<T[]> _heap;
+        std::int32_t _count = 0;
+        std::int32_t _index = -1;
+    };
+
+protected:
+    // True when `x` may stand above `y`: Compare(x, y) >= 0 in high mode, < 0 in low mode.
+    bool Dominates(const T& x, const T& y) const {
+        const auto c = _comparer(x, y);
+        return _highAsPriority ? c >= 0 : c < 0;
+    }
+    // The comparer in use.
+    const TComparer& Comparer() const noexcept { return _comparer; }
+
+    TComparer _comparer;
+
+private:
+    // Input iterator over one enumerator, for range-for.
+    class Iterator {
+    public:
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+
+        explicit Iterator(Enumerator e) : _e(std::move(e)), _valid(_e.MoveNext()) {}
+        const T& operator*() const noexcept { return _e.Current(); }
+        Iterator& operator++() noexcept {
+            _valid = _e.MoveNext();
+            return *this;
+        }
+        void operator++(int) noexcept { ++*this; }
+        friend bool operator==(const Iterator& it, std::default_sentinel_t) noexcept { return !it._valid; }
+
+    private:
+        Enumerator _e;
+        bool _valid;
+    };
+
+    static constexpr std::int32_t InitialCapacity = 10;
+    static constexpr std::int32_t GrowFactor = 5;
+    static constexpr std::int32_t MinGrow = 1;
+
+    static std::shared_ptr<T[]> NewSlots(std::int32_t count) {
+        return std::make_shared<T[]>(static_cast<std::size_t>(count));
+    }
+    static constexpr std::int32_t GetParentIndex(std::int32_t i) noexcept { return (i + 1) / 2 - 1; }
+    static constexpr std::int32_t GetLeftChildIndex(std::int32_t i) noexcept { return 2 * i + 1; }
+    static constexpr std::int32_t GetRightChildIndex(std::int32_t i) noexcept { return 2 * i + 2; }
+
+    // The comparer itself, or the default ordering in place of an absent one.
+    static TComparer OrDefault(TComparer comparer) {
+        if constexpr (NullableFunction<TComparer>) {
+            if (!comparer) {
+                using Result = std::invoke_result_t<const TComparer&, const T&, const T&>;
+                auto byDefault = [](const T& x, const T& y) -> Result {
+                    const std::weak_ordering c = DefaultComparer<T>{}(x, y);
+                    if constexpr (std::convertible_to<std::weak_ordering, Result>) {
+                        return c;
+                    } else {
+                        return static_cast<Result>(c < 0 ? -1 : c > 0 ? 1 : 0);
+                    }
+                };
+                if constexpr (std::constructible_from<TComparer, decltype(byDefault)>) {
+                    return TComparer(byDefault);
+                } else {
+                    throw Core::ArgumentNullException(u"comparer");
+                }
+            }
+        }
+        return comparer;
+    }
+
+    template <typename R>
+    void AppendAll(R& items) {
+        for (auto&& item : items) {
+            if (_tail == _capacity) Grow();
+            _heap[_tail] = std::forward<decltype(item)>(item);
+            ++_tail;
+        }
+    }
+
+    // Bottom-up heap construction over the current items.
+    void Rebuild() {
+        for (std::int32_t n = GetParentIndex(_tail - 1); n >= 0; --n)
+            ShiftDown(n);
+    }
+
+    void Grow() {
+        const std::int32_t capacity = Detail::GrownHeapCapacity(_capacity, GrowFactor, MinGrow);
+        auto heap = NewSlots(capacity);
+        std::move(_heap.get(), _heap.get() + _capacity, heap.get());
+        _heap = std::move(heap);
+        _capacity = capacity;
+    }
+
+    // An item lifted out of the array while a hole travels through it; the item drops into the hole's
+    // final slot when the sift ends, also when the comparer fails, so that no item is ever lost.
+    struct Hole {
+        T* heap;
+        std::int32_t index;
+        T item;
+        Hole(T* h, std::int32_t i) : heap(h), index(i), item(std::move(h[i])) {}
+        Hole(const Hole&) = delete;
+        Hole& operator=(const Hole&) = delete;
+        ~Hole() { heap[index] = std::move(item); }
+        void MoveTo(std::int32_t slot) {
+            heap[index] = std::move(heap[slot]);
+            index = slot;
+        }
+    };
+
+    // Moves the item at slot i up while its parent does not dominate it: the chain of swaps done with one
+    // move per level.
+    void ShiftUp(std::int32_t i) {
+        if (i == 0) return;
+        Hole hole(_heap.get(), i);
+        while (hole.index > 0) {
+            const std::int32_t p = GetParentIndex(hole.index);
+            if (Dominates(hole.heap[p], hole.item)) break;
+            hole.MoveTo(p);
+        }
+    }
+
+    // Moves the item at slot i down until it dominates its children: weighed against the left child first,
+    // the winner against the right child, as the chain of swaps would.
+    void ShiftDown(std::int32_t i) {
+        const std::int32_t tail = _tail;
+        if (GetLeftChildIndex(i) >= tail) return;
+        Hole hole(_heap.get(), i);
+        for (;;) {
+            const std::int32_t left = GetLeftChildIndex(hole.index);
+            if (left >= tail) break;
+            const std::int32_t right = left + 1;
+            std::int32_t d = hole.index;
+            const T* winner = &hole.item;
+            if (!Dominates(*winner, hole.heap[left])) {
+                winner = &hole.heap[left];
+                d = left;
+            }
+            if (right < tail && !Dominates(*winner, hole.heap[right])) d = right;
+            if (d == hole.index) break;
+            hole.MoveTo(d);
+        }
+    }
+
+    std::int32_t _capacity = InitialCapacity;
+    std::shared_ptr<T[]> _heap;
+    std::int32_t _tail = 0;
+    bool _highAsPriority = true;
+};
+
+}  // namespace Tolvane
