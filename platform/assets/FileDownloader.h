@@ -1,0 +1,47 @@
+// Downloads a set of files over HTTP, several at a time, each verified before it enters its final place.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+
+namespace Assets {
+
+// One file to fetch: where from (main host first), what it must be, and where it goes.
+struct DownloadJob {
+    std::string name;
+    std::string mainUrl;
+    std::string fallbackUrl;
+    std::uint64_t size = 0;
+    std::string sha256;
+    std::filesystem::path target;
+};
+
+// How the downloader spreads and repeats its work.
+struct DownloadLimits {
+    // At most this many files at a time (at least 1).
+    int maxConcurrent = 10;
+    // Further tries for a file whose try failed; tries alternate between the main and the fallback URL.
+    int retries = 3;
+    // Time limit of one try, in seconds.
+    int timeoutSeconds = 60;
+};
+
+// What the downloader reports while it runs, from the thread that runs it.
+struct DownloadObserver {
+    // A file has been verified and renamed into place.
+    std::function<void(const DownloadJob& job)> fileDone;
+    // A file failed its last try; `error` tells why that try failed.
+    std::function<void(const DownloadJob& job, const std::string& error)> fileFailed;
+};
+
+// Downloads every job and returns the number of files that failed. A try writes to a temporary name beside
+// the target and renames it to the target only when its size and SHA-256 match the job; a failed try leaves
+// nothing behind. Blocks the calling thread; `cancel`, when set, stops at the next step with the rest failed.
+int DownloadFiles(std::span<const DownloadJob> jobs, const DownloadLimits& limits, const DownloadObserver& observer,
+                  const std::atomic<bool>* cancel = nullptr);
+
+}  // namespace Assets

@@ -1,0 +1,47 @@
+// The local cache of one package: its downloaded files, its manifests and its active version.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/assets/PackageManifest.h"
+
+namespace Assets {
+
+// Writes `bytes` to `path` through a temporary name beside it, so that `path` holds either the old or the
+// whole new content. Raises Core::IOException on failure.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Reads the whole file at `path`, or nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// The cache folder of one package. Every name it joins to its folder has passed the plain-name check.
+class PackageCache {
+public:
+    PackageCache(std::filesystem::path root, std::string package);
+
+    // The folder of this package's cache.
+    const std::filesystem::path& Folder() const noexcept { return _folder; }
+    // Where the package file `name` lives once downloaded.
+    std::filesystem::path FilePath(std::string_view name) const;
+    // True when the cached copy of `file` is there with the manifest's size and digest.
+    bool HasValidCopy(const ManifestFile& file) const;
+
+    // The version last saved as active, or nothing.
+    std::optional<std::string> ActiveVersion() const;
+    // Saves `version` as the active version.
+    void SaveActiveVersion(std::string_view version) const;
+    // The manifest text cached for `version`, or nothing.
+    std::optional<std::string> ManifestText(std::string_view version) const;
+    // Caches the manifest text of `version`.
+    void SaveManifestText(std::string_view version, std::string_view text) const;
+
+private:
+    std::filesystem::path _folder;
+    std::string _package;
+};
+
+}  // namespace Assets

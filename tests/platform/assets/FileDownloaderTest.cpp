@@ -1,0 +1,143 @@
+#include "platform/assets/FileDownloader.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/assets/Sha256.h"
+#include "tests/platform/assets/LoopbackServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Digest(const std::string& s) {
+    return Assets::Sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()));
+}
+
+// Two hosts: /good serves the expected bytes, /bad other bytes of the same size, /drop stops half-way.
+class FileDownloaderTest : public ::testing::Test {
+protected:
+    const std::string body = std::string(40000, 'x') + "end";
+    AssetsTest::LoopbackServer main;
+    AssetsTest::LoopbackServer fallback;
+    std::mutex mutex;
+    std::map<std::string, int> hits;
+    fs::path dir;
+
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("downloader-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        for (auto* server : {&main, &fallback}) {
+            std::string host = server == &main ? "main" : "fallback";
+            server->http.Get("/good", [this, host](const httplib::Request&, httplib::Response& res) {
+                Count(host + "/good");
+                res.set_content(body, "application/octet-stream");
+            });
+            server->http.Get("/bad", [this, host](const httplib::Request&, httplib::Response& res) {
+                Count(host + "/bad");
+                res.set_content(std::string(body.size(), 'y'), "application/octet-stream");
+            });
+            server->http.Get("/drop", [this, host](const httplib::Request&, httplib::Response& res) {
+                Count(host + "/drop");
+                res.set_content_provider(body.size(), "application/octet-stream",
+                                         [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                             if (offset > 0) return false;
+                                             sink.write(body.data(), body.size() / 2);
+                                             return true;
+                                         });
+            });
+            server->http.Get("/down", [this, host](const httplib::Request&, httplib::Response& res) {
+                Count(host + "/down");
+                res.status = 503;
+            });
+            server->Start();
+        }
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void Count(const std::string& key) {
+        std::lock_guard lock(mutex);
+        ++hits[key];
+    }
+
+    Assets::DownloadJob Job(const std::string& name, const std::string& mainPath, const std::string& fallbackPath) {
+        return {name, main.Url() + mainPath, fallback.Url() + fallbackPath, body.size(), Digest(body), dir / name};
+    }
+};
+
+TEST_F(FileDownloaderTest, VerifiedFilesArriveAndBadOnesLeaveNothing) {
+    struct Case {
+        const char* mainPath;
+        const char* fallbackPath;
+        bool arrives;
+        int mainHits;
+        int fallbackHits;
+    };
+    // Three further tries: main, fallback, main, fallback.
+    const Case cases[] = {
+        {"/good", "/good", true, 1, 0},  {"/down", "/good", true, 1, 1}, {"/bad", "/bad", false, 2, 2},
+        {"/drop", "/drop", false, 2, 2}, {"/drop", "/good", true, 1, 1},
+    };
+    for (const Case& c : cases) {
+        hits.clear();
+        fs::remove_all(dir);
+        std::vector<Assets::DownloadJob> jobs{Job("f.bundle", c.mainPath, c.fallbackPath)};
+        std::vector<std::string> done;
+        std::vector<std::string> errors;
+        Assets::DownloadObserver observer{
+            [&](const Assets::DownloadJob& j) { done.push_back(j.name); },
+            [&](const Assets::DownloadJob& j, const std::string& e) { errors.push_back(j.name + ": " + e); }};
+        int failed = Assets::DownloadFiles(jobs, {10, 3, 10}, observer);
+        SCOPED_TRACE(std::string(c.mainPath) + " " + c.fallbackPath);
+        EXPECT_EQ(failed, c.arrives ? 0 : 1);
+        EXPECT_EQ(done.size(), c.arrives ? 1u : 0u);
+        EXPECT_EQ(errors.size(), c.arrives ? 0u : 1u);
+        EXPECT_EQ(fs::exists(dir / "f.bundle"), c.arrives);
+        EXPECT_FALSE(fs::exists(dir / "f.bundle.download"));
+        EXPECT_EQ(hits["main" + std::string(c.mainPath)], c.mainHits);
+        EXPECT_EQ(hits["fallback" + std::string(c.fallbackPath)], c.fallbackHits);
+        if (c.arrives) {
+            EXPECT_EQ(Assets::Sha256HexOfFile(dir / "f.bundle"), Digest(body));
+        }
+    }
+}
+
+TEST_F(FileDownloaderTest, OneFailingFileDoesNotStopTheOthers) {
+    std::vector<Assets::DownloadJob> jobs;
+    for (int i = 0; i < 12; ++i)
+        jobs.push_back(Job("ok" + std::to_string(i), "/good", "/good"));
+    jobs.push_back(Job("broken", "/bad", "/bad"));
+    std::atomic<int> done = 0;
+    std::vector<std::string> errors;
+    int failed = Assets::DownloadFiles(
+        jobs, {3, 1, 10},
+        {[&](const Assets::DownloadJob&) { ++done; },
+         [&](const Assets::DownloadJob& j, const std::string& e) { errors.push_back(j.name + " " + e); }});
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(done, 12);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("broken"), std::string::npos);
+    EXPECT_NE(errors[0].find("SHA-256"), std::string::npos) << errors[0];
+    EXPECT_FALSE(fs::exists(dir / "broken"));
+}
+
+TEST_F(FileDownloaderTest, AnUnreachableHostFailsWithinTheTries) {
+    std::vector<Assets::DownloadJob> jobs{
+        {"x", "http://127.0.0.1:1/x", "http://127.0.0.1:1/x", 1, std::string(64, '0'), dir / "x"}};
+    std::vector<std::string> errors;
+    int failed = Assets::DownloadFiles(
+        jobs, {1, 1, 5}, {nullptr, [&](const Assets::DownloadJob&, const std::string& e) { errors.push_back(e); }});
+    EXPECT_EQ(failed, 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("127.0.0.1:1"), std::string::npos) << errors[0];
+}
+
+}  // namespace
