@@ -1,0 +1,41 @@
+// The handle of an asset load by address: awaitable, with the loaded asset and a release.
+#pragma once
+
+#include "platform/assets/PackageOperation.h"
+#include "platform/base/Ref.h"
+#include "platform/base/String.h"
+
+namespace Assets {
+
+// One asset load; the asset stays held by the handle until Release.
+class AssetHandle : public PackageOperation {
+public:
+    // The loaded asset, null before success and after Release.
+    const Core::Ref<Core::RefObject>& AssetObject() const noexcept { return _asset; }
+    // The loaded asset as T, null when it is none or of another type.
+    template <typename T>
+    Core::Ref<T> GetAsset() const {
+        return std::dynamic_pointer_cast<T>(_asset);
+    }
+    // Drops the handle's hold on the asset.
+    void Release() noexcept { _asset.reset(); }
+    // True once Release was called or the load failed.
+    bool IsReleased() const noexcept { return !_asset; }
+
+private:
+    friend class Package;
+    Core::Ref<Core::RefObject> _asset;
+};
+
+// The handle of a scene load by address.
+class SceneHandle : public PackageOperation {
+public:
+    // The address of the scene.
+    const Core::String& SceneName() const noexcept { return _address; }
+
+private:
+    friend class Package;
+    Core::String _address;
+};
+
+}  // namespace Assets
