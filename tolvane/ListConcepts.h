@@ -20,6 +20,7 @@
 #include <ranges>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/base/Exceptions.h"
 
@@ -45,7 +46,7 @@ concept NullableHandle =
     Detail::IsSharedPtr<std::remove_cvref_t<H>>::value || std::is_pointer_v<std::remove_cvref_t<H>>;
 
 namespace Detail {
-// The collection that `arg` names: itself, or the object behind a handle; a null handle fails with
+// The collection that `arg` names, as an lvalue: itself, or the object behind a handle; a null handle fails with
 // ArgumentNullException naming `paramName`.
 template <typename A>
 constexpr decltype(auto) Deref(A&& arg, const char16_t* paramName) {
@@ -53,7 +54,7 @@ constexpr decltype(auto) Deref(A&& arg, const char16_t* paramName) {
         if (arg == nullptr) throw Core::ArgumentNullException(paramName);
         return *arg;
     } else {
-        return std::forward<A>(arg);
+        return (arg);
     }
 }
 
@@ -148,6 +149,10 @@ concept GrowableListLike = ListLike<L> && std::default_initializable<L> &&(
     std::constructible_from<L, std::int32_t>);
 
 namespace Detail {
+// The growable list type of the platform, which operations create when the caller gives no list.
+template <typename T>
+using GrowableList = std::vector<T>;
+
 // Appends `value` at the end of `list`.
 template <ListLike L, typename V>
 constexpr void Append(L& list, V&& value) {
@@ -180,21 +185,28 @@ constexpr void ClearList(L& list) {
     }
 }
 
+// Gives `list` room for `capacity` elements where the list type can be told so.
+template <GrowableListLike L>
+void Reserve(L& list, std::int32_t capacity) {
+    if constexpr (requires { list.SetCapacity(capacity); }) {
+        list.SetCapacity(capacity);
+    } else if constexpr (requires { list.reserve(std::size_t{}); }) {
+        list.reserve(static_cast<std::size_t>(capacity));
+    }
+}
+
 // A new empty growable list with room for `capacity` elements.
 template <GrowableListLike L>
 Core::Ref<L> NewListWithCapacity(std::int32_t capacity) {
-    if constexpr (std::constructible_from<L, std::int32_t> && !requires(L & l, std::size_t n) { l.reserve(n); }) {
+    if constexpr (std::constructible_from<L, std::int32_t> && !requires(L & l) { l.reserve(std::size_t{}); }) {
         return std::make_shared<L>(capacity);
     } else {
         auto list = std::make_shared<L>();
-        if constexpr (requires { list->SetCapacity(capacity); }) {
-            list->SetCapacity(capacity);
-        } else {
-            list->reserve(static_cast<std::size_t>(capacity));
-        }
+        Reserve(*list, capacity);
         return list;
     }
 }
+
 }  // namespace Detail
 
 // A dictionary: enumeration of key-value pairs and removal by key.

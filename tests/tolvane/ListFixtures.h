@@ -1,0 +1,27 @@
+// Small collection types for the utility tests.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+namespace TolvaneTest {
+
+// A read-only list that offers only a count and indexed read, and counts the reads: a query that walks it
+// by index compiles and reads each element it needs; one that enumerates does not compile.
+template <typename T>
+class IndexedOnly {
+public:
+    explicit IndexedOnly(std::vector<T> items) : _items(std::move(items)) {}
+    std::int32_t Count() const { return static_cast<std::int32_t>(_items.size()); }
+    const T& operator[](std::int32_t i) const {
+        ++reads;
+        return _items.at(static_cast<std::size_t>(i));
+    }
+    mutable int reads = 0;
+
+private:
+    std::vector<T> _items;
+};
+
+}  // namespace TolvaneTest
