@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "tolvane/IReadOnlyListUtils.h"
 #include "tolvane/PriorityQueue.h"
 
 namespace {
@@ -58,6 +59,41 @@ void TolvanePriorityQueue(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
 }
 BENCHMARK(TolvanePriorityQueue)->Unit(benchmark::kMillisecond);
+
+// Runs one read-only list query per iteration and reports the allocations it made; any allocation is an
+// error of the run.
+template <typename Query>
+void CountedQuery(benchmark::State& state, Query query) {
+    std::vector<std::int32_t> list(1000);
+    for (std::int32_t i = 0; i < 1000; ++i)
+        list[static_cast<std::size_t>(i)] = i;
+    const auto other = list;
+    std::int64_t made = 0;
+    for (auto _ : state) {
+        const std::int64_t before = allocations.load(std::memory_order_relaxed);
+        benchmark::DoNotOptimize(query(list, other));
+        made += allocations.load(std::memory_order_relaxed) - before;
+    }
+    state.counters["allocations"] = static_cast<double>(made);
+    state.SetItemsProcessed(state.iterations() * 1000);
+    if (made != 0) state.SkipWithError("a read-only list query allocated");
+}
+
+using Tolvane::IReadOnlyListUtils;
+using Vector = std::vector<std::int32_t>;
+
+BENCHMARK_CAPTURE(CountedQuery, IndexOf,
+                  [](const Vector& l, const Vector&) { return IReadOnlyListUtils::IndexOf(l, 999); });
+BENCHMARK_CAPTURE(CountedQuery, Contains,
+                  [](const Vector& l, const Vector&) { return IReadOnlyListUtils::Contains(l, -1); });
+BENCHMARK_CAPTURE(CountedQuery, FindIndex, [](const Vector& l, const Vector&) {
+    return IReadOnlyListUtils::FindIndex(l, [](std::int32_t v) { return v == 999; });
+});
+BENCHMARK_CAPTURE(CountedQuery, Find, [](const Vector& l, const Vector&) {
+    return IReadOnlyListUtils::Find(l, [](std::int32_t v) { return v == 999; });
+});
+BENCHMARK_CAPTURE(CountedQuery, SequenceEqual,
+                  [](const Vector& l, const Vector& o) { return IReadOnlyListUtils::SequenceEqual(l, o); });
 
 }  // namespace
 
