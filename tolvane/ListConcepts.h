@@ -102,11 +102,9 @@ constexpr bool IsNullValue(const T& value) {
 // Count of a sized collection: Count() when it has one, else size().
 template <typename C>
 concept HasCount = requires(const C& c) {
-    { c.Count() } -> std::convertible_to<std::int64_t>;
+    static_cast<std::int64_t>(c.Count());
 }
-|| requires(const C& c) {
-    { std::size(c) } -> std::convertible_to<std::size_t>;
-};
+|| requires(const C& c) { static_cast<std::int64_t>(std::size(c)); };
 
 namespace Detail {
 // The number of elements of `c` as a 32-bit count.
@@ -130,23 +128,42 @@ concept ReadOnlyListLike = HasCount<L> && requires(const L& l, std::int32_t i) {
 template <ReadOnlyListLike L>
 using ElementOf = std::remove_cvref_t<decltype(std::declval<const L&>()[std::int32_t{}])>;
 
+namespace Detail {
+template <typename L, typename V>
+concept CanAppend = requires(L& l, V v) {
+    l.Add(v);
+}
+|| requires(L& l, V v) { l.push_back(v); };
+template <typename L>
+concept CanRemoveAt = requires(L& l, std::int32_t i) {
+    l.RemoveAt(i);
+}
+|| requires(L& l) { l.erase(l.begin()); };
+template <typename L>
+concept CanClear = requires(L& l) {
+    l.Clear();
+}
+|| requires(L& l) { l.clear(); };
+template <typename L>
+concept CanReserve = requires(L& l, std::int32_t n) {
+    l.SetCapacity(n);
+}
+|| requires(L& l, std::size_t n) { l.reserve(n); }
+|| std::constructible_from<L, std::int32_t>;
+template <typename L, typename V>
+concept CanStore = requires(L& l, std::int32_t i, V v) {
+    l[i] = v;
+};
+}  // namespace Detail
+
 // A mutable list: indexed write, append at the end, remove at an index, clear and enumeration.
 template <typename L>
-concept ListLike = ReadOnlyListLike<L> && std::ranges::input_range<L> &&
-    requires(L& l, std::int32_t i, ElementOf<L> v) {
-    l[i] = v;
-} &&(
-    requires(L& l, ElementOf<L> v) { l.Add(v); } || requires(L & l, ElementOf<L> v) { l.push_back(v); }) &&
-    (
-        requires(L & l, std::int32_t i) { l.RemoveAt(i); } || requires(L & l) { l.erase(l.begin()); }) &&
-    (
-        requires(L & l) { l.Clear(); } || requires(L & l) { l.clear(); });
+concept ListLike = ReadOnlyListLike<L> && std::ranges::input_range<L> && Detail::CanStore<L, ElementOf<L>> &&
+    Detail::CanAppend<L, ElementOf<L>> && Detail::CanRemoveAt<L> && Detail::CanClear<L>;
 
 // A list that can be created empty with an initial capacity (the concrete growable list type).
 template <typename L>
-concept GrowableListLike = ListLike<L> && std::default_initializable<L> &&(
-    requires(L& l, std::int32_t n) { l.SetCapacity(n); } || requires(L & l, std::size_t n) { l.reserve(n); } ||
-    std::constructible_from<L, std::int32_t>);
+concept GrowableListLike = ListLike<L> && std::default_initializable<L> && Detail::CanReserve<L>;
 
 namespace Detail {
 // The growable list type of the platform, which operations create when the caller gives no list.
@@ -209,25 +226,32 @@ Core::Ref<L> NewListWithCapacity(std::int32_t capacity) {
 
 }  // namespace Detail
 
+namespace Detail {
+template <typename D>
+concept HasKeyTypes = requires {
+    typename D::key_type;
+    typename D::mapped_type;
+};
+template <typename D>
+concept CanRemoveKey = requires(D& d, const typename D::key_type& k) {
+    d.Remove(k);
+}
+|| requires(D& d, const typename D::key_type& k) { d.erase(k); };
+template <typename D>
+concept CanTryGet = requires(const D& d, const typename D::key_type& k, typename D::mapped_type& out) {
+    static_cast<bool>(d.TryGetValue(k, out));
+}
+|| requires(const D& d, const typename D::key_type& k) { d.find(k) != d.end(); };
+}  // namespace Detail
+
 // A dictionary: enumeration of key-value pairs and removal by key.
 template <typename D>
-concept DictionaryLike = HasCount<D> && std::ranges::input_range<D> && requires {
-    typename D::key_type;
-} &&(
-    requires(D& d, const typename D::key_type& k) { d.Remove(k); } ||
-    requires(D & d, const typename D::key_type& k) { d.erase(k); });
+concept DictionaryLike =
+    HasCount<D> && std::ranges::input_range<D> && Detail::HasKeyTypes<D> && Detail::CanRemoveKey<D>;
 
 // A read-only dictionary: a try-get by key.
 template <typename D>
-concept ReadOnlyDictionaryLike = requires {
-    typename D::key_type;
-}
-&&requires { typename D::mapped_type; }
-&&(
-    requires(const D& d, const typename D::key_type& k, typename D::mapped_type& out) {
-        { d.TryGetValue(k, out) } -> std::convertible_to<bool>;
-    } ||
-    requires(const D& d, const typename D::key_type& k) { d.find(k) != d.end(); });
+concept ReadOnlyDictionaryLike = Detail::HasKeyTypes<D> && Detail::CanTryGet<D>;
 
 namespace Detail {
 // Removes `key` from `dict`; the result of the removal is ignored.
