@@ -25,7 +25,7 @@ public:
         // A member coroutine of a reference type keeps its object alive until it ends.
         template <typename Self, typename... Args>
         explicit promise_type(Self& self, Args&...) {
-            if constexpr (std::derived_from<std::remove_cv_t<Self>, Core::RefObject>)
+            if constexpr (std::derived_from<std::remove_cvref_t<Self>, Core::RefObject>)
                 _self = self.weak_from_this().lock();
         }
 
