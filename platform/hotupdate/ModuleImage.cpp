@@ -13,14 +13,17 @@
 namespace HotUpdate {
 namespace {
 
-// Closes the in-memory file once the loader has mapped it.
+// The in-memory file of one image. It stays open once its module is loaded: the loader knows a module by its
+// path, and a closed descriptor's number, and so the path, would be reused by the next image.
 class MemoryFile {
 public:
     explicit MemoryFile(const std::string& name) : _fd(memfd_create(name.c_str(), MFD_CLOEXEC)) {
         if (_fd < 0)
             throw BadImageFormatException(fmt::format("cannot create an in-memory file: {}", std::strerror(errno)));
     }
-    ~MemoryFile() { ::close(_fd); }
+    ~MemoryFile() {
+        if (_fd >= 0) ::close(_fd);
+    }
     MemoryFile(const MemoryFile&) = delete;
     MemoryFile& operator=(const MemoryFile&) = delete;
 
@@ -35,6 +38,8 @@ public:
         }
     }
     std::string Path() const { return fmt::format("/proc/self/fd/{}", _fd); }
+    // Keeps the file open for the life of the process.
+    void KeepOpen() noexcept { _fd = -1; }
 
 private:
     int _fd;
@@ -51,6 +56,7 @@ ModuleImage ModuleImage::Load(std::span<const std::uint8_t> image, const std::st
         throw BadImageFormatException(
             fmt::format("could not load module {}: {}", name, reason ? reason : "unknown loader error"));
     }
+    file.KeepOpen();
     return ModuleImage(handle);
 }
 
