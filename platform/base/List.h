@@ -1,0 +1,166 @@
+// Core::List<T>: a growable list over std::vector, with the IList and IReadOnlyList<T> views.
+//
+//     auto drops = Core::New<Core::List<int32_t>>();
+//     drops->Add(7);
+//     for (int32_t id : *drops) { ... }
+//     (*drops)[5];                         // ArgumentOutOfRangeException
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <ranges>
+#include <vector>
+
+#include "platform/base/Comparer.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/IList.h"
+#include "platform/base/IReadOnlyList.h"
+#include "platform/base/Ref.h"
+#include "platform/base/TypeBuilder.h"
+
+namespace Core {
+
+// A growable list of T.
+template <typename T>
+class List : public RefObject, public IList, public IReadOnlyList<T> {
+    TOLVANE_CLASS(List)
+
+public:
+    using value_type = T;
+    using reference = typename std::vector<T>::reference;
+    using const_reference = typename std::vector<T>::const_reference;
+    using iterator = typename std::vector<T>::iterator;
+    using const_iterator = typename std::vector<T>::const_iterator;
+
+    // An empty list.
+    List() { TypeOf<List>(); }
+    // An empty list with room for `capacity` elements; ArgumentOutOfRangeException when negative.
+    explicit List(std::int32_t capacity) : List() {
+        if (capacity < 0) Detail::ThrowListIndex(u"capacity");
+        _items.reserve(static_cast<std::size_t>(capacity));
+    }
+    // A list of the given elements.
+    List(std::initializer_list<T> items) : List() { _items.assign(items.begin(), items.end()); }
+    // A list of the elements of a range.
+    template <std::ranges::input_range R>
+    requires std::convertible_to<std::ranges::range_reference_t<R>, T>
+    explicit List(R&& range) : List() {
+        for (auto&& item : range)
+            _items.push_back(item);
+    }
+
+    // Number of elements.
+    std::int32_t Count() const override { return static_cast<std::int32_t>(_items.size()); }
+    // Number of elements the list holds before it grows.
+    std::int32_t Capacity() const noexcept { return static_cast<std::int32_t>(_items.capacity()); }
+    // The element at `index`; ArgumentOutOfRangeException outside [0, Count()).
+    reference operator[](std::int32_t index) { return _items[Checked(index)]; }
+    const_reference operator[](std::int32_t index) const { return _items[Checked(index)]; }
+    T ItemAt(std::int32_t index) const override { return _items[Checked(index)]; }
+
+    // Appends an element.
+    void Add(T item) { _items.push_back(std::move(item)); }
+    // Appends the elements of a range.
+    template <std::ranges::input_range R>
+    void AddRange(R&& range) {
+        for (auto&& item : range)
+            _items.push_back(item);
+    }
+    // Inserts an element at `index` (0 to Count()).
+    void Insert(std::int32_t index, T item) {
+        if (index < 0 || index > Count()) Detail::ThrowListIndex(u"index");
+        _items.insert(_items.begin() + index, std::move(item));
+    }
+    // Removes the element at `index`.
+    void RemoveAt(std::int32_t index) override { _items.erase(_items.begin() + Checked(index)); }
+    // Removes `count` elements from `index`.
+    void RemoveRange(std::int32_t index, std::int32_t count) {
+        if (index < 0) Detail::ThrowListIndex(u"index");
+        if (count < 0 || index > Count() - count) Detail::ThrowListIndex(u"count");
+        _items.erase(_items.begin() + index, _items.begin() + index + count);
+    }
+    // Removes the first element equal to `item`; false when there is none.
+    bool Remove(const T& item) {
+        const std::int32_t at = IndexOf(item);
+        if (at < 0) return false;
+        _items.erase(_items.begin() + at);
+        return true;
+    }
+    // Removes every element matching `predicate`; returns how many.
+    template <typename P>
+    std::int32_t RemoveAll(P&& predicate) {
+        return static_cast<std::int32_t>(std::erase_if(_items, std::forward<P>(predicate)));
+    }
+    // Removes every element.
+    void Clear() override { _items.clear(); }
+    // Index of the first element equal to `item` (default equality), -1 when there is none.
+    std::int32_t IndexOf(const T& item) const {
+        for (std::size_t i = 0; i < _items.size(); ++i) {
+            if (Detail::DefaultEquals<T>(_items[i], item)) return static_cast<std::int32_t>(i);
+        }
+        return -1;
+    }
+    // True when an element equals `item`.
+    bool Contains(const T& item) const { return IndexOf(item) >= 0; }
+    // Sorts by the default order (not stable).
+    void Sort() {
+        std::sort(_items.begin(), _items.end(),
+                  [](const T& a, const T& b) { return Detail::DefaultCompare<T>(a, b) < 0; });
+    }
+    // Sorts by `comparer` (not stable).
+    void Sort(const IComparer<T>& comparer) {
+        std::sort(_items.begin(), _items.end(), [&](const T& a, const T& b) { return comparer.Compare(a, b) < 0; });
+    }
+    // Sorts by a comparison returning negative, zero or positive (not stable).
+    void Sort(const std::function<std::int32_t(const T&, const T&)>& comparison) {
+        std::sort(_items.begin(), _items.end(), [&](const T& a, const T& b) { return comparison(a, b) < 0; });
+    }
+    // Reverses the order of the elements.
+    void Reverse() { std::reverse(_items.begin(), _items.end()); }
+
+    // The underlying vector.
+    std::vector<T>& Items() noexcept { return _items; }
+    const std::vector<T>& Items() const noexcept { return _items; }
+    iterator begin() noexcept { return _items.begin(); }
+    iterator end() noexcept { return _items.end(); }
+    const_iterator begin() const noexcept { return _items.begin(); }
+    const_iterator end() const noexcept { return _items.end(); }
+
+    // IList
+    const Type* ElementType() const override { return TypeOf<T>(); }
+    bool IsFixedSize() const override { return false; }
+
+protected:
+    Object ObjectAt(std::int32_t index) const override { return Object(_items[Checked(index)]); }
+    void SetObjectAt(std::int32_t index, const Object& value) override {
+        _items[Checked(index)] = Detail::ElementFromObject<T>(value, u"value");
+    }
+    std::int32_t AddObject(const Object& value) override {
+        _items.push_back(Detail::ElementFromObject<T>(value, u"value"));
+        return Count() - 1;
+    }
+    void InsertObject(std::int32_t index, const Object& value) override {
+        Insert(index, Detail::ElementFromObject<T>(value, u"value"));
+    }
+    std::int32_t IndexOfObject(const Object& value) const override {
+        if (!Detail::FitsElement<T>(value)) return -1;
+        return IndexOf(value.IsNull() ? T{} : value.As<T>());
+    }
+
+private:
+    std::size_t Checked(std::int32_t index) const {
+        if (index < 0 || index >= Count()) Detail::ThrowListIndex(u"index");
+        return static_cast<std::size_t>(index);
+    }
+
+    std::vector<T> _items;
+};
+
+template <typename T>
+void List<T>::Describe(TypeBuilder<List<T>>& t) {
+    t.Namespace("Core").template Generic<T>("List").template Interface<IList>().template Interface<IReadOnlyList<T>>();
+}
+
+}  // namespace Core

@@ -1,0 +1,143 @@
+// Core::SortedDictionary<K,V>: a dictionary ordered by key, with the IDictionary view.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/base/Comparer.h"
+#include "platform/base/DictionarySupport.h"
+#include "platform/base/IDictionary.h"
+#include "platform/base/TypeBuilder.h"
+
+namespace Core {
+
+// A dictionary from K to V that enumerates in key order.
+template <typename K, typename V>
+class SortedDictionary : public RefObject, public IDictionary {
+    TOLVANE_CLASS(SortedDictionary)
+
+public:
+    using value_type = std::pair<const K, V>;
+    using Map = std::map<K, V, Detail::ComparerLess<K>>;
+    using iterator = typename Map::iterator;
+    using const_iterator = typename Map::const_iterator;
+
+    // An empty dictionary with the default order of K.
+    SortedDictionary() : SortedDictionary(nullptr) {}
+    // An empty dictionary ordered by `comparer` (null for the default order of K).
+    explicit SortedDictionary(Ref<IComparer<K>> comparer)
+        : _comparer(std::move(comparer)), _map(Detail::ComparerLess<K>{_comparer.get()}) {
+        TypeOf<SortedDictionary>();
+    }
+
+    // Number of entries.
+    std::int32_t Count() const override { return static_cast<std::int32_t>(_map.size()); }
+    // The value of `key`; KeyNotFoundException when it is missing.
+    V& operator[](const K& key) { return Find(key)->second; }
+    const V& operator[](const K& key) const { return const_cast<SortedDictionary*>(this)->Find(key)->second; }
+    // Adds an entry; ArgumentException when the key is present.
+    void Add(const K& key, V value) {
+        Detail::CheckKey(key);
+        if (!_map.try_emplace(key, std::move(value)).second) Detail::ThrowDuplicateKey();
+    }
+    // Adds the entry or replaces the value of a present key.
+    void Set(const K& key, V value) {
+        Detail::CheckKey(key);
+        _map.insert_or_assign(key, std::move(value));
+    }
+    // Stores the value of `key` into `value` and returns true, or leaves `value` and returns false.
+    bool TryGetValue(const K& key, V& value) const {
+        Detail::CheckKey(key);
+        auto it = _map.find(key);
+        if (it == _map.end()) return false;
+        value = it->second;
+        return true;
+    }
+    // True when `key` is present.
+    bool ContainsKey(const K& key) const {
+        Detail::CheckKey(key);
+        return _map.contains(key);
+    }
+    // Removes the entry of `key`; false when it was missing.
+    bool Remove(const K& key) {
+        Detail::CheckKey(key);
+        return _map.erase(key) > 0;
+    }
+    // Removes every entry.
+    void Clear() override { _map.clear(); }
+    // The keys in order.
+    std::vector<K> Keys() const {
+        std::vector<K> keys;
+        for (const auto& entry : _map)
+            keys.push_back(entry.first);
+        return keys;
+    }
+    // The values in key order.
+    std::vector<V> Values() const {
+        std::vector<V> values;
+        for (const auto& entry : _map)
+            values.push_back(entry.second);
+        return values;
+    }
+
+    iterator begin() noexcept { return _map.begin(); }
+    iterator end() noexcept { return _map.end(); }
+    const_iterator begin() const noexcept { return _map.begin(); }
+    const_iterator end() const noexcept { return _map.end(); }
+
+    // IDictionary
+    const Type* KeyType() const override { return TypeOf<K>(); }
+    const Type* ValueType() const override { return TypeOf<V>(); }
+    std::vector<DictionaryEntry> Entries() const override {
+        std::vector<DictionaryEntry> all;
+        for (const auto& [k, v] : _map)
+            all.push_back({Object(k), Object(v)});
+        return all;
+    }
+
+protected:
+    Object ObjectValue(const Object& key) const override {
+        if (key.IsNull()) throw ArgumentNullException(u"key");
+        if (!Detail::FitsElement<K>(key)) return {};
+        auto it = _map.find(key.As<K>());
+        return it == _map.end() ? Object() : Object(it->second);
+    }
+    void SetObjectValue(const Object& key, const Object& value, bool addOnly) override {
+        if (key.IsNull()) throw ArgumentNullException(u"key");
+        K k = Detail::ElementFromObject<K>(key, u"key");
+        V v = Detail::ElementFromObject<V>(value, u"value");
+        if (addOnly) {
+            Add(k, std::move(v));
+        } else {
+            Set(k, std::move(v));
+        }
+    }
+    bool ContainsObjectKey(const Object& key) const override {
+        if (key.IsNull()) throw ArgumentNullException(u"key");
+        return Detail::FitsElement<K>(key) && _map.contains(key.As<K>());
+    }
+    void RemoveObjectKey(const Object& key) override {
+        if (key.IsNull()) throw ArgumentNullException(u"key");
+        if (Detail::FitsElement<K>(key)) Remove(key.As<K>());
+    }
+
+private:
+    iterator Find(const K& key) {
+        Detail::CheckKey(key);
+        auto it = _map.find(key);
+        if (it == _map.end()) Detail::ThrowKeyNotFound();
+        return it;
+    }
+
+    Ref<IComparer<K>> _comparer;
+    Map _map;
+};
+
+template <typename K, typename V>
+void SortedDictionary<K, V>::Describe(TypeBuilder<SortedDictionary<K, V>>& t) {
+    t.Namespace("Core").template Generic<K, V>("SortedDictionary").template Interface<IDictionary>();
+}
+
+}  // namespace Core
