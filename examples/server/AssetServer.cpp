@@ -1,0 +1,83 @@
+#include "examples/server/AssetServer.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "platform/assets/FileNames.h"
+
+namespace Demo {
+
+struct AssetHost::Impl {
+    std::filesystem::path folder;
+    HostFaults faults;
+    httplib::Server http;
+    int port = 0;
+    std::thread thread;
+    mutable std::mutex mutex;
+    std::map<std::string, int> hits;
+
+    void Count(const std::string& name) {
+        std::lock_guard lock(mutex);
+        ++hits[name];
+    }
+
+    void Serve(const httplib::Request& request, httplib::Response& response) {
+        std::string name = request.matches[1];
+        Count(name);
+        if (faults.down) {
+            response.status = 503;
+            return;
+        }
+        // Only plain names of the served folder; anything else is not there.
+        std::ifstream in(folder / name, std::ios::binary);
+        if (!Assets::IsPlainFileName(name) || faults.missing.contains(name) || !in) {
+            response.status = 404;
+            return;
+        }
+        std::ostringstream content;
+        content << in.rdbuf();
+        auto body = std::make_shared<std::string>(std::move(content).str());
+        if (faults.corrupt.contains(name) && !body->empty()) (*body)[body->size() / 2] ^= 0x5a;
+        if (faults.drop.contains(name)) {
+            response.set_content_provider(body->size(), "application/octet-stream",
+                                          [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              if (offset > 0) return false;
+                                              sink.write(body->data(), body->size() / 2);
+                                              return true;
+                                          });
+            return;
+        }
+        response.set_content(*body, "application/octet-stream");
+    }
+};
+
+AssetHost::AssetHost(std::filesystem::path folder, HostFaults faults) : _impl(std::make_unique<Impl>()) {
+    _impl->folder = std::move(folder);
+    _impl->faults = std::move(faults);
+    _impl->http.Get(R"(/([^/]+))", [impl = _impl.get()](const httplib::Request& request, httplib::Response& response) {
+        impl->Serve(request, response);
+    });
+    _impl->port = _impl->http.bind_to_any_port("127.0.0.1");
+    _impl->thread = std::thread([impl = _impl.get()] { impl->http.listen_after_bind(); });
+}
+
+AssetHost::~AssetHost() {
+    _impl->http.stop();
+    if (_impl->thread.joinable()) _impl->thread.join();
+}
+
+std::string AssetHost::BaseUrl() const { return fmt::format("http://127.0.0.1:{}", _impl->port); }
+
+int AssetHost::Hits(const std::string& fileName) const {
+    std::lock_guard lock(_impl->mutex);
+    auto it = _impl->hits.find(fileName);
+    return it == _impl->hits.end() ? 0 : it->second;
+}
+
+}  // namespace Demo

@@ -1,0 +1,42 @@
+// The demo's local asset server: one folder served on two loopback hosts (main and fallback), with faults
+// that can be switched on to show and test the launcher's fallback and retries.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace Demo {
+
+// Faults a host can be told to show.
+struct HostFaults {
+    // Every request fails with 503.
+    bool down = false;
+    // These files are served with their bytes changed (same length).
+    std::set<std::string> corrupt;
+    // These files stop half-way: the connection closes before the promised length.
+    std::set<std::string> drop;
+    // These files answer 404.
+    std::set<std::string> missing;
+};
+
+// Serves `folder` (plain files only, no sub-folders) on a free loopback port, on threads of its own.
+class AssetHost {
+public:
+    AssetHost(std::filesystem::path folder, HostFaults faults);
+    ~AssetHost();
+    AssetHost(const AssetHost&) = delete;
+    AssetHost& operator=(const AssetHost&) = delete;
+
+    // "http://127.0.0.1:<port>".
+    std::string BaseUrl() const;
+    // Number of requests for `fileName` so far.
+    int Hits(const std::string& fileName) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace Demo

@@ -1,0 +1,28 @@
+# The expected SHA-256 of the hot-update image, compiled into the launcher. Set TOLVANE_AOT2HOT_SHA256 to
+# the digest of the image a release ships; left empty, the launcher takes the digest of the example
+# module that this build packages (examples/), so that the demo and the tests run the road end to end.
+set(TOLVANE_AOT2HOT_SHA256 "" CACHE STRING "SHA-256 (hex) of the hot-update image that the launcher loads")
+
+set(aot2hot_digest_source ${CMAKE_CURRENT_BINARY_DIR}/Aot2HotDigest.cpp)
+if(TOLVANE_AOT2HOT_SHA256)
+  string(TOLOWER "${TOLVANE_AOT2HOT_SHA256}" aot2hot_digest)
+  if(NOT aot2hot_digest MATCHES "^[0-9a-f]+$" OR NOT aot2hot_digest MATCHES "^.{64}$")
+    message(FATAL_ERROR "TOLVANE_AOT2HOT_SHA256 must be 64 hexadecimal characters")
+  endif()
+  file(CONFIGURE OUTPUT ${aot2hot_digest_source} CONTENT [[
+#include "launcher/Aot2HotDigest.h"
+namespace Aot {
+std::string_view ExpectedAot2HotDigest() noexcept { return "@aot2hot_digest@"; }
+}  // namespace Aot
+]] @ONLY)
+else()
+  set(aot2hot_digest_file ${PROJECT_BINARY_DIR}/examples/aot2hot.sha256)
+  add_custom_command(OUTPUT ${aot2hot_digest_source}
+    COMMAND ${CMAKE_COMMAND} -DDIGEST_FILE=${aot2hot_digest_file} -DOUTPUT=${aot2hot_digest_source}
+            -P ${CMAKE_CURRENT_LIST_DIR}/Aot2HotDigestSource.cmake
+    DEPENDS ${aot2hot_digest_file} ${CMAKE_CURRENT_LIST_DIR}/Aot2HotDigestSource.cmake
+    COMMENT "Compiling the example module's digest into the launcher")
+  add_dependencies(launcher aot2hot_package)
+endif()
+target_sources(launcher PRIVATE ${aot2hot_digest_source})
+target_link_libraries(launcher PUBLIC assets hotupdate)
