@@ -107,7 +107,7 @@ bool TryParse(std::u16string_view text, T& result,
 }
 
 // The shortest text that reads back as the same value: integers as plain digits, floating-point values
-// in fixed notation unless their magnitude calls for an exponent ("1E+15", "1E-05").
+// in fixed notation unless their magnitude calls for an exponent ("1E+17", "1E-05").
 template <NumberKind T>
 String ToString(T value, const CultureInfo& culture = CultureInfo::CurrentCulture()) {
     if constexpr (std::same_as<T, double>) {

@@ -19,8 +19,10 @@ String Digits(std::string_view magnitude, bool negative, const CultureInfo& cult
     return String(out);
 }
 
-// Lays out the shortest round-trip digits of a finite value: fixed notation while the decimal exponent
-// stays within the kind's precision, scientific ("1.5E+20", "1E-05") beyond it.
+// Lays out the shortest round-trip digits of a finite value: fixed notation while the decimal point stays
+// within `precision` digits (the most that a value of the kind needs to read back) or the digits written,
+// and with at most three zeros between the decimal point and the first digit; scientific ("1.5E+20",
+// "1E-05") beyond that.
 template <typename T>
 String FormatFloating(T value, int precision, const CultureInfo& culture) {
     const NumberFormatInfo& format = culture.NumberFormat();
@@ -90,8 +92,8 @@ String FormatUnsigned(std::uint64_t value, const CultureInfo& culture) {
     return Digits(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())), false, culture);
 }
 
-String FormatDouble(double value, const CultureInfo& culture) { return FormatFloating(value, 15, culture); }
+String FormatDouble(double value, const CultureInfo& culture) { return FormatFloating(value, 17, culture); }
 
-String FormatSingle(float value, const CultureInfo& culture) { return FormatFloating(value, 7, culture); }
+String FormatSingle(float value, const CultureInfo& culture) { return FormatFloating(value, 9, culture); }
 
 }  // namespace Core::Number

@@ -202,8 +202,8 @@ TEST(NumberFormat, ShortestTextThatReadsBack) {
         {0.1, u"0.1"},
         {-1.5, u"-1.5"},
         {100.0, u"100"},
-        {1e14, u"100000000000000"},
-        {1e15, u"1E+15"},
+        {1e16, u"10000000000000000"},
+        {1e17, u"1E+17"},
         {12345678901234567.0, u"12345678901234568"},
         {123456789012345680000.0, u"1.2345678901234568E+20"},
         {0.0001, u"0.0001"},
@@ -233,7 +233,8 @@ TEST(NumberFormat, ShortestTextThatReadsBack) {
 TEST(NumberFormat, SinglePrecisionAndIntegers) {
     const CultureInfo& invariant = CultureInfo::InvariantCulture();
     EXPECT_EQ(Core::Number::ToString(0.1f, invariant), u"0.1");
-    EXPECT_EQ(Core::Number::ToString(1e7f, invariant), u"1E+07");
+    EXPECT_EQ(Core::Number::ToString(1e8f, invariant), u"100000000");
+    EXPECT_EQ(Core::Number::ToString(1e9f, invariant), u"1E+09");
     EXPECT_EQ(Core::Number::ToString(16777216.0f, invariant), u"16777216");
     EXPECT_EQ(Core::Number::ToString(std::numeric_limits<float>::max(), invariant), u"3.4028235E+38");
     EXPECT_EQ(Core::Number::ToString(std::int8_t{-128}, invariant), u"-128");
