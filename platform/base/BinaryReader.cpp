@@ -15,6 +15,8 @@ namespace {
 // Bytes gathered per step while reading a counted block, so that a large count read from bad input
 // costs memory only in step with the bytes that really follow it.
 constexpr std::size_t Chunk = 4096;
+// Strings up to this many bytes are read through a buffer on the stack.
+constexpr std::size_t ShortString = 256;
 
 Ref<Stream> CheckedInput(Ref<Stream> input) {
     if (!input) throw ArgumentNullException(u"input");
@@ -72,6 +74,12 @@ String BinaryReader::ReadString() {
                           " characters.");
     }
     if (count == 0) return String::Empty();
+    if (static_cast<std::size_t>(count) <= ShortString) {
+        std::array<std::uint8_t, ShortString> buffer;
+        const std::span<std::uint8_t> bytes(buffer.data(), static_cast<std::size_t>(count));
+        ReadExactly(bytes);
+        return _encoding->GetString(bytes);
+    }
     const std::vector<std::uint8_t> bytes = ReadBytes(static_cast<std::size_t>(count));
     if (bytes.size() < static_cast<std::size_t>(count)) ThrowEndOfStream();
     return _encoding->GetString(bytes);

@@ -227,9 +227,24 @@ std::span<const std::uint8_t> UTF8Encoding::Preamble() const noexcept {
 std::size_t UTF8Encoding::GetByteCount(std::u16string_view text) const { return Utf::Utf8Length(text); }
 
 void UTF8Encoding::GetBytes(std::u16string_view text, std::vector<std::uint8_t>& out) const {
-    std::string bytes;
-    Utf::EncodeUtf8(text, bytes);
-    out.insert(out.end(), bytes.begin(), bytes.end());
+    std::size_t at = out.size();
+    out.resize(at + Utf::Utf8Length(text));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t cp = text[i];
+        if (cp < 0x80) {
+            out[at++] = static_cast<std::uint8_t>(cp);
+            continue;
+        }
+        if (Utf::IsSurrogate(text[i])) {
+            if (Utf::IsHighSurrogate(text[i]) && i + 1 < text.size() && Utf::IsLowSurrogate(text[i + 1])) {
+                cp = Utf::CombineSurrogates(text[i], text[i + 1]);
+                ++i;
+            } else {
+                cp = Replacement;
+            }
+        }
+        at += EncodeCodePoint(cp, out.data() + at);
+    }
 }
 
 String UTF8Encoding::GetString(std::span<const std::uint8_t> bytes) const { return String::FromUtf8(AsChars(bytes)); }

@@ -127,13 +127,16 @@ TEST(BinaryReaderWriter, ValuesHaveTheirExactBytesAndReadBack) {
 }
 
 TEST(BinaryReaderWriter, LongStringsCarryAMultiByteCount) {
-    const String text(u'x', 200);
-    const Bytes bytes = Written([&](auto& w) { w.Write(text); });
-    ASSERT_EQ(bytes.size(), 202u);
-    EXPECT_EQ(bytes[0], 0xC8);
-    EXPECT_EQ(bytes[1], 0x01);
-    Reading in(bytes);
-    EXPECT_EQ(in.reader.ReadString(), text);
+    for (const int length : {200, 5000}) {
+        const String text = String(u'x', static_cast<std::size_t>(length - 1)) + u"\u00E9";
+        const Bytes bytes = Written([&](auto& w) { w.Write(text); });
+        Reading count(bytes);
+        EXPECT_EQ(count.reader.Read7BitEncodedInt(), length + 1);
+        EXPECT_EQ(bytes.size(), static_cast<std::size_t>(count.Consumed() + length + 1));
+        Reading in(bytes);
+        EXPECT_EQ(in.reader.ReadString(), text);
+        EXPECT_EQ(in.Consumed(), static_cast<std::int64_t>(bytes.size()));
+    }
 }
 
 TEST(BinaryReaderWriter, WritesThatCannotBeEncodedFailBeforeAnyByte) {
