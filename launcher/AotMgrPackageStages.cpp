@@ -54,7 +54,8 @@ Tasks::VoidTask AotMgr::GotoAot2HotScene() {
 Tasks::VoidTask AotMgr::EndLogo() {
     if (!isLogoEnd) co_await Tasks::WaitUntil([this] { return isLogoEnd; });
     auto address = Core::String(u"Assets/Res/Aot2Hot/Scene/Aot2Hot") + Engine::SceneManager::SceneFileExtension;
-    co_await Tasks::Await(Engine::Application::Current().Scenes().LoadSceneAsync(address, Engine::LoadSceneMode::Single));
+    co_await Tasks::Await(
+        Engine::Application::Current().Scenes().LoadSceneAsync(address, Engine::LoadSceneMode::Single));
 }
 
 }  // namespace Aot

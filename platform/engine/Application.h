@@ -20,6 +20,8 @@ class SceneManager;
 struct ApplicationSettings {
     // The platform the application reports.
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    // The folder of built-in resources stored as files: "<name>.json" holds the fields of resource <name>.
+    std::filesystem::path resourcesFolder;
     // An extra trusted certificate authority (PEM) for web requests, on top of the system's; empty for none.
     std::filesystem::path extraCaFile;
     // The largest response body a web request accepts; a larger one fails the request.

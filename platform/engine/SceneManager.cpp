@@ -69,6 +69,19 @@ Core::Ref<AsyncOperation> SceneManager::LoadSceneAsync(SceneDescription descript
     return op;
 }
 
+Core::Ref<AsyncOperation> SceneManager::LoadSceneAsync(Core::String address, LoadSceneMode mode) {
+    auto op = Core::New<SceneLoadOperation>();
+    Application::Post([this, op, address = std::move(address), mode] {
+        try {
+            LoadScene(address, mode);
+        } catch (...) {
+            op->error = std::current_exception();
+        }
+        op->done = true;
+    });
+    return op;
+}
+
 void SceneManager::RegisterScene(Core::String address, SceneDescription description) {
     auto it = std::find_if(_registered.begin(), _registered.end(), [&](const auto& e) { return e.first == address; });
     if (it != _registered.end())

@@ -27,6 +27,8 @@ public:
     Core::Ref<Scene> LoadScene(const Core::String& address, LoadSceneMode mode);
     // Loads at the next update step; the operation is done once the scene is loaded.
     Core::Ref<AsyncOperation> LoadSceneAsync(SceneDescription description, LoadSceneMode mode);
+    // Loads a registered scene at the next update step; an unknown address fails the operation.
+    Core::Ref<AsyncOperation> LoadSceneAsync(Core::String address, LoadSceneMode mode);
     // Makes a scene loadable by address (the scenes built into the application).
     void RegisterScene(Core::String address, SceneDescription description);
 

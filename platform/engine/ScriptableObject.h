@@ -3,11 +3,13 @@
 
 #include "platform/base/Ref.h"
 #include "platform/base/String.h"
+#include "platform/base/TypeBuilder.h"
 
 namespace Engine {
 
 // The base of data assets loaded by name from the built-in resources.
 class ScriptableObject : public Core::RefObject {
+    TOLVANE_CLASS(ScriptableObject)
 public:
     // The asset's name.
     Core::String name;
