@@ -1,0 +1,218 @@
+#include "platform/base/Convert.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <variant>
+
+#include "platform/base/Enum.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Number.h"
+#include "platform/base/Type.h"
+
+namespace Core::Convert {
+namespace {
+
+// A value of one of the convertible kinds, as its own C++ type.
+using Scalar = std::variant<bool, char16_t, std::int8_t, std::uint8_t, std::int16_t, std::uint16_t, std::int32_t,
+                            std::uint32_t, std::int64_t, std::uint64_t, float, double, String>;
+
+[[noreturn]] void ThrowInvalidCast(const Type* from, const Type* to) {
+    throw InvalidCastException(String(u"Invalid cast from '") + from->FullName() + u"' to '" + to->FullName() + u"'.");
+}
+
+// Reads a value of a primitive or text kind (an enumeration as its underlying integer) from `value`.
+template <typename T>
+Scalar Read(const Object& value) {
+    if constexpr (std::is_same_v<T, String>) {
+        return value.As<String>();
+    } else {
+        return static_cast<T>(value.ToInt64Bits());
+    }
+}
+
+std::optional<Scalar> ReadScalar(const Object& value) {
+    const Type* type = value.GetType();
+    if (type->IsEnum()) {
+        switch (type->GetTypeCode()) {
+            case TypeCode::SByte:
+                return Read<std::int8_t>(value);
+            case TypeCode::Byte:
+                return Read<std::uint8_t>(value);
+            case TypeCode::Int16:
+                return Read<std::int16_t>(value);
+            case TypeCode::UInt16:
+                return Read<std::uint16_t>(value);
+            case TypeCode::Int32:
+                return Read<std::int32_t>(value);
+            case TypeCode::UInt32:
+                return Read<std::uint32_t>(value);
+            case TypeCode::Int64:
+                return Read<std::int64_t>(value);
+            case TypeCode::UInt64:
+                return Read<std::uint64_t>(value);
+            default:
+                return std::nullopt;
+        }
+    }
+    if (type == TypeOf<bool>()) return value.As<bool>();
+    if (type == TypeOf<char16_t>()) return value.As<char16_t>();
+    if (type == TypeOf<std::int8_t>()) return value.As<std::int8_t>();
+    if (type == TypeOf<std::uint8_t>()) return value.As<std::uint8_t>();
+    if (type == TypeOf<std::int16_t>()) return value.As<std::int16_t>();
+    if (type == TypeOf<std::uint16_t>()) return value.As<std::uint16_t>();
+    if (type == TypeOf<std::int32_t>()) return value.As<std::int32_t>();
+    if (type == TypeOf<std::uint32_t>()) return value.As<std::uint32_t>();
+    if (type == TypeOf<std::int64_t>()) return value.As<std::int64_t>();
+    if (type == TypeOf<std::uint64_t>()) return value.As<std::uint64_t>();
+    if (type == TypeOf<float>()) return value.As<float>();
+    if (type == TypeOf<double>()) return value.As<double>();
+    if (type == TypeOf<String>()) return value.As<String>();
+    return std::nullopt;
+}
+
+// Rounds to the nearest integer, halves to the even neighbour.
+double RoundHalfEven(double v) noexcept {
+    if (std::fabs(v - std::trunc(v)) == 0.5) return 2.0 * std::round(v / 2.0);
+    return std::round(v);
+}
+
+template <typename T>
+[[noreturn]] void ThrowOverflow() {
+    if constexpr (std::is_same_v<T, char16_t>) {
+        throw OverflowException(u"Value was either too large or too small for a character.");
+    } else {
+        Number::ThrowOverflow(Number::KindName<T>());
+    }
+}
+
+// An integer or character target from a number, with its range checked.
+template <typename T, typename S>
+T ToIntegral(S v) {
+    using Range = std::conditional_t<std::is_same_v<T, char16_t>, std::uint16_t, T>;
+    if constexpr (std::is_floating_point_v<S>) {
+        const double r = RoundHalfEven(static_cast<double>(v));
+        constexpr double lower = static_cast<double>(std::numeric_limits<Range>::min());
+        const double upper = std::ldexp(1.0, std::numeric_limits<Range>::digits);
+        if (!(r >= lower && r < upper)) ThrowOverflow<T>();
+        return static_cast<T>(r);
+    } else {
+        using Wide = std::conditional_t<std::is_same_v<S, char16_t>, std::uint32_t, S>;
+        if (!std::in_range<Range>(static_cast<Wide>(v))) ThrowOverflow<T>();
+        return static_cast<T>(v);
+    }
+}
+
+bool ParseBoolean(const String& text) {
+    const String trimmed = text.Trim();
+    if (EqualsOrdinalIgnoreCase(trimmed, u"True")) return true;
+    if (EqualsOrdinalIgnoreCase(trimmed, u"False")) return false;
+    throw FormatException(String(u"String '") + text + u"' was not recognized as a valid Boolean.");
+}
+
+// Converts to the primitive or text kind T; a pair of kinds that do not convert fails with the
+// invalid-cast failure from `from` to `to`.
+template <typename T>
+T ConvertTo(const Scalar& source, const Type* from, const Type* to, const CultureInfo& culture) {
+    const auto fail = [from, to] { ThrowInvalidCast(from, to); };
+    return std::visit(
+        [&](const auto& v) -> T {
+            using S = std::remove_cvref_t<decltype(v)>;
+            if constexpr (std::is_same_v<S, T>) {
+                return v;
+            } else if constexpr (std::is_same_v<T, String>) {
+                if constexpr (std::is_same_v<S, bool>) return String(v ? u"True" : u"False");
+                if constexpr (std::is_same_v<S, char16_t>) return String(v, 1);
+                if constexpr (NumberKind<S>) return Number::ToString(v, culture);
+            } else if constexpr (std::is_same_v<S, String>) {
+                if constexpr (std::is_same_v<T, bool>) {
+                    return ParseBoolean(v);
+                } else if constexpr (std::is_same_v<T, char16_t>) {
+                    if (v.Length() != 1) throw FormatException(u"String must be exactly one character long.");
+                    return v[0];
+                } else {
+                    return Number::Parse<T>(v, culture);
+                }
+            } else if constexpr (std::is_same_v<T, bool>) {
+                if constexpr (std::is_same_v<S, char16_t>) fail();
+                return v != 0;
+            } else if constexpr (std::is_same_v<S, bool>) {
+                if constexpr (std::is_same_v<T, char16_t>) fail();
+                return static_cast<T>(v ? 1 : 0);
+            } else if constexpr (std::is_floating_point_v<T>) {
+                if constexpr (std::is_same_v<S, char16_t>) fail();
+                return static_cast<T>(v);
+            } else if constexpr (std::is_same_v<T, char16_t> && std::is_floating_point_v<S>) {
+                fail();
+                return T{};
+            } else {
+                return ToIntegral<T>(v);
+            }
+        },
+        source);
+}
+
+template <typename T>
+Object To(const Scalar& source, const Type* from, const Type* to, const CultureInfo& culture) {
+    return Object(ConvertTo<T>(source, from, to, culture));
+}
+
+}  // namespace
+
+Object ChangeType(const Object& value, const Type* conversionType, const CultureInfo& culture) {
+    if (conversionType == nullptr) throw ArgumentNullException(u"conversionType");
+    if (value.IsNull()) {
+        if (conversionType->IsValueType()) {
+            throw InvalidCastException(u"Null object cannot be converted to a value type.");
+        }
+        return value;
+    }
+    const Type* from = value.GetType();
+    if (from == conversionType) return value;
+    const std::optional<Scalar> source = ReadScalar(value);
+    if (!source) throw InvalidCastException(u"Object must implement IConvertible.");
+    if (conversionType == TypeOf<Object>()) return value;
+    if (conversionType->IsEnum()) ThrowInvalidCast(from, conversionType);
+    if (conversionType == TypeOf<String>() && from->IsEnum()) return Enum::ToString(value);
+    switch (conversionType->GetTypeCode()) {
+        case TypeCode::Boolean:
+            return To<bool>(*source, from, conversionType, culture);
+        case TypeCode::Char:
+            return To<char16_t>(*source, from, conversionType, culture);
+        case TypeCode::SByte:
+            return To<std::int8_t>(*source, from, conversionType, culture);
+        case TypeCode::Byte:
+            return To<std::uint8_t>(*source, from, conversionType, culture);
+        case TypeCode::Int16:
+            return To<std::int16_t>(*source, from, conversionType, culture);
+        case TypeCode::UInt16:
+            return To<std::uint16_t>(*source, from, conversionType, culture);
+        case TypeCode::Int32:
+            return To<std::int32_t>(*source, from, conversionType, culture);
+        case TypeCode::UInt32:
+            return To<std::uint32_t>(*source, from, conversionType, culture);
+        case TypeCode::Int64:
+            return To<std::int64_t>(*source, from, conversionType, culture);
+        case TypeCode::UInt64:
+            return To<std::uint64_t>(*source, from, conversionType, culture);
+        case TypeCode::Single:
+            return To<float>(*source, from, conversionType, culture);
+        case TypeCode::Double:
+            return To<double>(*source, from, conversionType, culture);
+        case TypeCode::String:
+            return To<String>(*source, from, conversionType, culture);
+        default:
+            ThrowInvalidCast(from, conversionType);
+    }
+}
+
+String ToString(const Object& value, const CultureInfo& culture) {
+    if (value.IsNull()) return String::Empty();
+    if (value.GetType()->IsEnum()) return Enum::ToString(value);
+    if (ReadScalar(value)) return ChangeType(value, TypeOf<String>(), culture).As<String>();
+    if (const Ref<RefObject>& ref = value.GetRef()) return ref->ToString();
+    return value.GetType()->FullName();
+}
+
+}  // namespace Core::Convert
