@@ -27,6 +27,7 @@ namespace Detail {
 template <typename T>
 class Array : public RefObject, public IList, public IReadOnlyList<T> {
     TOLVANE_CLASS(Array)
+    static_assert(!std::is_base_of_v<RefObject, T>, "hold objects of reference types as Ref<T>");
 
 public:
     using value_type = T;
@@ -37,14 +38,14 @@ public:
 
     // An array of `length` default values; OverflowException when negative.
     explicit Array(std::int32_t length = 0) {
-        TypeOf<Array>();
+        (void)_described;
         if (length < 0) Detail::ThrowNegativeLength();
         _items.resize(static_cast<std::size_t>(length));
     }
     // An array of the given elements.
-    Array(std::initializer_list<T> items) : _items(items) { TypeOf<Array>(); }
+    Array(std::initializer_list<T> items) : _items(items) { (void)_described; }
     // An array that takes the elements of `items`.
-    explicit Array(std::vector<T> items) : _items(std::move(items)) { TypeOf<Array>(); }
+    explicit Array(std::vector<T> items) : _items(std::move(items)) { (void)_described; }
 
     // Number of elements.
     std::int32_t Length() const noexcept { return static_cast<std::int32_t>(_items.size()); }
@@ -88,6 +89,9 @@ protected:
     }
 
 private:
+    // Describes the type at start-up wherever the template is instantiated, so that it is found from
+    // its element type's descriptor before the first instance is made.
+    static inline const Type* const _described = TypeOf<Array>();
     std::size_t Checked(std::int32_t index) const {
         if (index < 0 || index >= Length()) Detail::ThrowArrayIndex();
         return static_cast<std::size_t>(index);
@@ -98,6 +102,7 @@ private:
 
 template <typename T>
 void Array<T>::Describe(TypeBuilder<Array<T>>& t) {
+    (void)_described;
     t.Namespace("Core").template ArrayOf<T>().template Interface<IList>().template Interface<IReadOnlyList<T>>();
 }
 

@@ -26,6 +26,8 @@ namespace Core {
 template <typename K, typename V>
 class Dictionary : public RefObject, public IDictionary {
     TOLVANE_CLASS(Dictionary)
+    static_assert(!std::is_base_of_v<RefObject, K> && !std::is_base_of_v<RefObject, V>,
+                  "hold objects of reference types as Ref<T>");
 
 public:
     using value_type = std::pair<const K, V>;
@@ -38,7 +40,7 @@ public:
     explicit Dictionary(Ref<IEqualityComparer<K>> comparer)
         : _comparer(std::move(comparer)),
           _index(0, Detail::ComparerHash<K>{_comparer.get()}, Detail::ComparerEqual<K>{_comparer.get()}) {
-        TypeOf<Dictionary>();
+        (void)_described;
     }
     Dictionary(std::initializer_list<value_type> entries) : Dictionary() {
         for (const auto& [k, v] : entries)
@@ -169,6 +171,9 @@ protected:
     }
 
 private:
+    // Describes the type at start-up wherever the template is instantiated, so that it is found from
+    // its element type's descriptor before the first instance is made.
+    static inline const Type* const _described = TypeOf<Dictionary>();
     iterator Find(const K& key) {
         Detail::CheckKey(key);
         auto it = _index.find(key);
@@ -183,6 +188,7 @@ private:
 
 template <typename K, typename V>
 void Dictionary<K, V>::Describe(TypeBuilder<Dictionary<K, V>>& t) {
+    (void)_described;
     t.Namespace("Core").template Generic<K, V>("Dictionary").template Interface<IDictionary>();
 }
 

@@ -26,6 +26,7 @@ namespace Core {
 template <typename T>
 class List : public RefObject, public IList, public IReadOnlyList<T> {
     TOLVANE_CLASS(List)
+    static_assert(!std::is_base_of_v<RefObject, T>, "hold objects of reference types as Ref<T>");
 
 public:
     using value_type = T;
@@ -35,7 +36,7 @@ public:
     using const_iterator = typename std::vector<T>::const_iterator;
 
     // An empty list.
-    List() { TypeOf<List>(); }
+    List() { (void)_described; }
     // An empty list with room for `capacity` elements; ArgumentOutOfRangeException when negative.
     explicit List(std::int32_t capacity) : List() {
         if (capacity < 0) Detail::ThrowListIndex(u"capacity");
@@ -150,6 +151,9 @@ protected:
     }
 
 private:
+    // Describes the type at start-up wherever the template is instantiated, so that it is found from
+    // its element type's descriptor before the first instance is made.
+    static inline const Type* const _described = TypeOf<List>();
     std::size_t Checked(std::int32_t index) const {
         if (index < 0 || index >= Count()) Detail::ThrowListIndex(u"index");
         return static_cast<std::size_t>(index);
@@ -160,6 +164,7 @@ private:
 
 template <typename T>
 void List<T>::Describe(TypeBuilder<List<T>>& t) {
+    (void)_described;
     t.Namespace("Core").template Generic<T>("List").template Interface<IList>().template Interface<IReadOnlyList<T>>();
 }
 

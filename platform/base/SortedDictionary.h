@@ -17,6 +17,8 @@ namespace Core {
 template <typename K, typename V>
 class SortedDictionary : public RefObject, public IDictionary {
     TOLVANE_CLASS(SortedDictionary)
+    static_assert(!std::is_base_of_v<RefObject, K> && !std::is_base_of_v<RefObject, V>,
+                  "hold objects of reference types as Ref<T>");
 
 public:
     using value_type = std::pair<const K, V>;
@@ -29,7 +31,7 @@ public:
     // An empty dictionary ordered by `comparer` (null for the default order of K).
     explicit SortedDictionary(Ref<IComparer<K>> comparer)
         : _comparer(std::move(comparer)), _map(Detail::ComparerLess<K>{_comparer.get()}) {
-        TypeOf<SortedDictionary>();
+        (void)_described;
     }
 
     // Number of entries.
@@ -124,6 +126,9 @@ protected:
     }
 
 private:
+    // Describes the type at start-up wherever the template is instantiated, so that it is found from
+    // its element type's descriptor before the first instance is made.
+    static inline const Type* const _described = TypeOf<SortedDictionary>();
     iterator Find(const K& key) {
         Detail::CheckKey(key);
         auto it = _map.find(key);
@@ -137,6 +142,7 @@ private:
 
 template <typename K, typename V>
 void SortedDictionary<K, V>::Describe(TypeBuilder<SortedDictionary<K, V>>& t) {
+    (void)_described;
     t.Namespace("Core").template Generic<K, V>("SortedDictionary").template Interface<IDictionary>();
 }
 

@@ -231,6 +231,9 @@ template <typename T>
 constexpr TypeKind DefaultKind() noexcept {
     if constexpr (std::is_enum_v<T>) return TypeKind::Enum;
     if constexpr (std::is_base_of_v<RefObject, T>) return TypeKind::Class;
+    if constexpr (std::is_same_v<T, Type> || std::is_base_of_v<MemberInfo, T> || std::is_same_v<T, Assembly>) {
+        return TypeKind::Class;  // descriptors, held by pointer
+    }
     if constexpr (std::is_polymorphic_v<T>) return TypeKind::Interface;
     return TypeKind::ValueType;
 }
