@@ -19,7 +19,8 @@ namespace Aot {
 Tasks::VoidTask AotMgr::GotoAot2HotScene() {
     Core::Ref<Assets::AssetHandle> handle =
         Assets::PackageManager::LoadAssetAsync(u"Assets/Res/Aot2Hot/Raw/Aot2Hot.bytes", 0);
-    if (!co_await Succeeded(handle)) {
+    const bool loaded = co_await Succeeded(handle);
+    if (!loaded) {
         QuitGame();
         co_return;
     }

@@ -1,0 +1,106 @@
+#include "tests/launcher/PackageRoad.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "launcher/LauncherRegistration.h"
+#include "launcher/VorqFrontSetting.h"
+#include "platform/assets/PackageCache.h"
+#include "platform/assets/PackageManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/LoadHooks.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "tests/support/StepUntil.h"
+
+namespace PackageRoadTest {
+
+std::filesystem::path BuiltPackage() {
+    // Tests run from <build>/tests/launcher; the example package is <build>/examples/package.
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "examples" /
+           "package";
+}
+
+ScratchFolder::ScratchFolder(const std::string& name)
+    : _path(std::filesystem::temp_directory_path() / fmt::format("package-road-{}-{}", ::getpid(), name)) {
+    std::filesystem::remove_all(_path);
+    std::filesystem::create_directories(_path);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+BootOutcome Boot(const Demo::AssetHost& main, const Demo::AssetHost& fallback, const std::filesystem::path& cache) {
+    ScratchFolder front("front");
+    Assets::WriteFileAtomically(front.Path() / "StandaloneWindows64.json",
+                                fmt::format(R"({{"focusVersion":"1.0.0","cdn":"","defaultHostServer":"{}",)"
+                                            R"("fallbackHostServer":"{}"}})",
+                                            main.BaseUrl(), fallback.BaseUrl()));
+    Demo::AssetHost frontHost(front.Path(), {});
+
+    Assets::PackageManager::Destroy();
+    Assets::PackageManager::SetSettings({cache, cache / "builtin"});
+    Engine::LoadHooks::Clear();
+    Aot::RegisterLauncher();
+
+    Engine::LogCapture capture;
+    Engine::Debug::SetConsoleOutput(false);
+    BootOutcome outcome;
+    {
+        Engine::ApplicationSettings settings;
+        settings.realTime = false;
+        Engine::Application app(settings);
+        auto setting = Core::New<Aot::VorqFrontSetting>();
+        setting->front = Core::String::FromUtf8(frontHost.BaseUrl());
+        Engine::Resources::Add(u"VorqFrontSetting", setting);
+        Engine::SceneDescription boot{u"Boot", {{u"Logo", {}}, {u"Launcher", {{u"Aot.AotMgr", {{u"logo", u"Logo"}}}}}}};
+        app.Start(boot);
+        auto tableRead = [&] {
+            auto messages = capture.Messages();
+            return std::any_of(messages.begin(), messages.end(),
+                               [](const std::string& m) { return m.starts_with("Aot2Hot table:"); });
+        };
+        auto step = [&] {
+            app.Step(0.05);
+            auto scene = app.Scenes().ActiveScene();
+            if (outcome.hotUpdateSceneTime < 0 && scene && scene->name() == u"Aot2Hot") {
+                outcome.hotUpdateSceneTime = app.Time();
+            }
+        };
+        TestSupport::StepUntil(
+            step, [&] { return app.IsQuitRequested() || tableRead(); }, std::chrono::seconds(30));
+        outcome.quitRequested = app.IsQuitRequested();
+        if (auto scene = app.Scenes().ActiveScene()) outcome.activeScene = scene->name().ToUtf8();
+    }
+    Engine::Debug::SetConsoleOutput(true);
+    outcome.lines = capture.Messages();
+    Assets::PackageManager::Destroy();
+    return outcome;
+}
+
+int LoadedModuleImages() {
+    std::ifstream in("/proc/self/maps");
+    std::string line;
+    int count = 0;
+    std::string last;
+    while (std::getline(in, line)) {
+        std::size_t at = line.find("/memfd:hotupdate-module");
+        if (at == std::string::npos) continue;
+        // One image maps several segments; count each image (its inode) once.
+        std::istringstream fields(line);
+        std::string range, perms, offset, device, inode;
+        fields >> range >> perms >> offset >> device >> inode;
+        if (inode != last) ++count;
+        last = inode;
+    }
+    return count;
+}
+
+}  // namespace PackageRoadTest

@@ -1,0 +1,44 @@
+// Boots the launcher against local asset hosts serving the example package, and records what it did.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "examples/server/AssetServer.h"
+
+namespace PackageRoadTest {
+
+// The example package that the build made, with the module whose digest the launcher expects.
+std::filesystem::path BuiltPackage();
+
+// A fresh folder below the system's temporary folder, removed with the object.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& name);
+    ~ScratchFolder();
+    const std::filesystem::path& Path() const noexcept { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+// What one boot left behind.
+struct BootOutcome {
+    // Every log line, in order.
+    std::vector<std::string> lines;
+    bool quitRequested = false;
+    // The name of the active scene when the boot ended.
+    std::string activeScene;
+    // The frame time at which the hot-update scene became active, negative when it never did.
+    double hotUpdateSceneTime = -1;
+};
+
+// Boots once: a front configuration naming `main` and `fallback`, the package cache in `cache`; steps
+// frames until the exit is requested or the hot-update scene has read its table (or 30 s have passed).
+BootOutcome Boot(const Demo::AssetHost& main, const Demo::AssetHost& fallback, const std::filesystem::path& cache);
+
+// Number of mappings of hot-update module images in this process.
+int LoadedModuleImages();
+
+}  // namespace PackageRoadTest

@@ -1,0 +1,187 @@
+// The boot road from the package stages to the hot-update scene, against local main and fallback hosts.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/assets/PackageCache.h"
+#include "platform/assets/PackageManifest.h"
+#include "platform/assets/RemoteLayout.h"
+#include "platform/assets/Sha256.h"
+#include "tests/launcher/PackageRoad.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using PackageRoadTest::Boot;
+using PackageRoadTest::BootOutcome;
+using PackageRoadTest::ScratchFolder;
+
+const std::string kVersionFile = Assets::VersionFileName("DefaultPackage");
+const std::string kManifestFile = Assets::ManifestFileName("DefaultPackage", "1.0.0");
+const std::string kBundle = "aot2hot.bundle";
+
+Assets::PackageManifest ManifestOf(const fs::path& package) {
+    return Assets::ParseManifest(*Assets::ReadWholeFile(package / kManifestFile));
+}
+
+// The lines of a boot that reaches the hot-update scene; `downloaded` adds the progress line.
+std::vector<std::string> SuccessLines(bool downloaded) {
+    std::vector<std::string> lines{"Updated package Version : 1.0.0"};
+    if (downloaded) {
+        std::uint64_t kib = ManifestOf(PackageRoadTest::BuiltPackage()).files.at(0).size >> 10;
+        lines.push_back(fmt::format("正在下载(1/1): {0}KB/{0}KB", kib));
+    }
+    for (const char* line :
+         {"成功加载Aot2Hot, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null热更程序集",
+          "Aot2Hot scene running: Game.Aot2HotEntry woke up", "Item 1: 木剑 price 10 drops [2,3]",
+          "Item 2: 铁盾 price 25 drops []", "Item 3: 药水 price 5 drops [1]", "Aot2Hot table: 3 items"}) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A copy of the built package whose manifest and bundle `edit` may change.
+fs::path PatchedPackage(const fs::path& folder,
+                        const std::function<void(Assets::PackageManifest&, std::string&)>& edit) {
+    fs::copy(PackageRoadTest::BuiltPackage(), folder, fs::copy_options::recursive);
+    Assets::PackageManifest manifest = ManifestOf(folder);
+    std::string bundle = *Assets::ReadWholeFile(folder / kBundle);
+    edit(manifest, bundle);
+    manifest.files.at(0).size = bundle.size();
+    manifest.files.at(0).sha256 =
+        Assets::Sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(bundle.data()), bundle.size()));
+    Assets::WriteFileAtomically(folder / kBundle, bundle);
+    Assets::WriteFileAtomically(folder / kManifestFile, Assets::WriteManifest(manifest));
+    return folder;
+}
+
+bool HasLineStartingWith(const BootOutcome& outcome, const std::string& prefix) {
+    for (const std::string& line : outcome.lines) {
+        if (line.starts_with(prefix)) return true;
+    }
+    return false;
+}
+
+TEST(PackageStages, ColdBootDownloadsAndAWarmBootDownloadsNothing) {
+    ScratchFolder cache("cold-warm");
+    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), {});
+    Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {});
+
+    BootOutcome cold = Boot(main, fallback, cache.Path());
+    EXPECT_FALSE(cold.quitRequested);
+    EXPECT_EQ(cold.activeScene, "Aot2Hot");
+    EXPECT_EQ(cold.lines, SuccessLines(true));
+    // Never before the 2 s of the logo animation.
+    EXPECT_GE(cold.hotUpdateSceneTime, 2.0);
+    EXPECT_EQ(main.Hits(kBundle), 1);
+    EXPECT_TRUE(fs::exists(cache.Path() / "DefaultPackage/files" / kBundle));
+
+    BootOutcome warm = Boot(main, fallback, cache.Path());
+    EXPECT_EQ(warm.lines, SuccessLines(false));
+    EXPECT_EQ(main.Hits(kBundle), 1);
+    EXPECT_EQ(fallback.Hits(kBundle), 0);
+}
+
+TEST(PackageStages, MainHostDownTheFallbackServesEverything) {
+    ScratchFolder cache("fallback");
+    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), {.down = true});
+    Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {});
+
+    BootOutcome outcome = Boot(main, fallback, cache.Path());
+    EXPECT_EQ(outcome.lines, SuccessLines(true));
+    for (const std::string& file : {kVersionFile, kManifestFile, kBundle}) {
+        EXPECT_EQ(main.Hits(file), 1) << file;
+        EXPECT_EQ(fallback.Hits(file), 1) << file;
+    }
+}
+
+TEST(PackageStages, AFailingVersionRequestStopsBeforeTheManifest) {
+    ScratchFolder cache("version");
+    Demo::HostFaults faults{.missing = {kVersionFile}};
+    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), faults);
+    Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), faults);
+
+    BootOutcome outcome = Boot(main, fallback, cache.Path());
+    EXPECT_TRUE(outcome.quitRequested);
+    EXPECT_TRUE(outcome.lines.empty()) << outcome.lines.front();
+    EXPECT_EQ(main.Hits(kVersionFile), 1);
+    EXPECT_EQ(main.Hits(kManifestFile) + fallback.Hits(kManifestFile), 0);
+    EXPECT_EQ(outcome.activeScene, "Boot");
+}
+
+TEST(PackageStages, BadDownloadsAreTriedAgainThenReportedAndNeverCached) {
+    struct Case {
+        const char* name;
+        Demo::HostFaults faults;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"corrupt", {.corrupt = {kBundle}}, "SHA-256 does not match"},
+        {"drop", {.drop = {kBundle}}, "127.0.0.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder cache(c.name);
+        Demo::AssetHost main(PackageRoadTest::BuiltPackage(), c.faults);
+        Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), c.faults);
+
+        BootOutcome outcome = Boot(main, fallback, cache.Path());
+        EXPECT_TRUE(outcome.quitRequested);
+        // One try and three more, alternating between the hosts.
+        EXPECT_EQ(main.Hits(kBundle), 2);
+        EXPECT_EQ(fallback.Hits(kBundle), 2);
+        ASSERT_EQ(outcome.lines.size(), 2u);
+        EXPECT_EQ(outcome.lines[0], "Updated package Version : 1.0.0");
+        EXPECT_TRUE(outcome.lines[1].starts_with("OnDownloadError:aot2hot.bundle > ")) << outcome.lines[1];
+        EXPECT_NE(outcome.lines[1].find(c.reason), std::string::npos) << outcome.lines[1];
+        fs::path files = cache.Path() / "DefaultPackage/files";
+        EXPECT_FALSE(fs::exists(files / kBundle));
+        EXPECT_FALSE(fs::exists(files / (kBundle + ".download")));
+    }
+}
+
+TEST(PackageStages, AnImageThatDoesNotMatchTheDigestIsNeverLoaded) {
+    ScratchFolder folder("digest");
+    fs::path package =
+        PatchedPackage(folder.Path() / "package", [](Assets::PackageManifest& manifest, std::string& bundle) {
+            auto where = manifest.Find("Assets/Res/Aot2Hot/Raw/Aot2Hot.bytes");
+            bundle[where->asset->offset + where->asset->size / 2] ^= 1;
+        });
+    Demo::AssetHost main(package, {});
+    Demo::AssetHost fallback(package, {});
+    int imagesBefore = PackageRoadTest::LoadedModuleImages();
+
+    BootOutcome outcome = Boot(main, fallback, folder.Path() / "cache");
+    EXPECT_TRUE(outcome.quitRequested);
+    EXPECT_FALSE(HasLineStartingWith(outcome, "成功加载"));
+    EXPECT_FALSE(HasLineStartingWith(outcome, "Aot2Hot scene running"));
+    EXPECT_EQ(PackageRoadTest::LoadedModuleImages(), imagesBefore);
+    EXPECT_EQ(outcome.activeScene, "Boot");
+}
+
+TEST(PackageStages, ManifestFileNamesReachingOutsideTheCacheFailTheStage) {
+    for (std::string name : {std::string("../x"), std::string("/tmp/package-road-absolute-x")}) {
+        SCOPED_TRACE(name);
+        ScratchFolder folder("names");
+        fs::path package = folder.Path() / "package";
+        PatchedPackage(package, [](Assets::PackageManifest&, std::string&) {});
+        std::string text = *Assets::ReadWholeFile(package / kManifestFile);
+        text.replace(text.find("\"" + kBundle + "\""), kBundle.size() + 2, "\"" + name + "\"");
+        Assets::WriteFileAtomically(package / kManifestFile, text);
+        Demo::AssetHost main(package, {});
+        Demo::AssetHost fallback(package, {});
+
+        BootOutcome outcome = Boot(main, fallback, folder.Path() / "cache");
+        EXPECT_TRUE(outcome.quitRequested);
+        EXPECT_EQ(outcome.lines, std::vector<std::string>{"Updated package Version : 1.0.0"});
+        EXPECT_FALSE(fs::exists(folder.Path() / "cache/DefaultPackage/x"));
+        EXPECT_FALSE(fs::exists(folder.Path() / "cache/x"));
+        EXPECT_FALSE(fs::exists("/tmp/package-road-absolute-x"));
+        EXPECT_FALSE(fs::exists(folder.Path() / "cache/DefaultPackage" / Assets::VersionFileName("DefaultPackage")));
+    }
+}
+
+}  // namespace
