@@ -22,54 +22,41 @@ using Scalar = std::variant<bool, char16_t, std::int8_t, std::uint8_t, std::int1
     throw InvalidCastException(String(u"Invalid cast from '") + from->FullName() + u"' to '" + to->FullName() + u"'.");
 }
 
-// Reads a value of a primitive or text kind (an enumeration as its underlying integer) from `value`.
-template <typename T>
-Scalar Read(const Object& value) {
-    if constexpr (std::is_same_v<T, String>) {
-        return value.As<String>();
-    } else {
-        return static_cast<T>(value.ToInt64Bits());
-    }
-}
-
+// The value of a primitive or text kind as itself, an enumeration value as its underlying integer;
+// nothing for a value of any other kind.
 std::optional<Scalar> ReadScalar(const Object& value) {
     const Type* type = value.GetType();
-    if (type->IsEnum()) {
-        switch (type->GetTypeCode()) {
-            case TypeCode::SByte:
-                return Read<std::int8_t>(value);
-            case TypeCode::Byte:
-                return Read<std::uint8_t>(value);
-            case TypeCode::Int16:
-                return Read<std::int16_t>(value);
-            case TypeCode::UInt16:
-                return Read<std::uint16_t>(value);
-            case TypeCode::Int32:
-                return Read<std::int32_t>(value);
-            case TypeCode::UInt32:
-                return Read<std::uint32_t>(value);
-            case TypeCode::Int64:
-                return Read<std::int64_t>(value);
-            case TypeCode::UInt64:
-                return Read<std::uint64_t>(value);
-            default:
-                return std::nullopt;
-        }
+    if (!type->IsPrimitive() && !type->IsEnum() && type != TypeOf<String>()) return std::nullopt;
+    switch (type->GetTypeCode()) {
+        case TypeCode::Boolean:
+            return value.As<bool>();
+        case TypeCode::Char:
+            return value.As<char16_t>();
+        case TypeCode::SByte:
+            return value.As<std::int8_t>();
+        case TypeCode::Byte:
+            return value.As<std::uint8_t>();
+        case TypeCode::Int16:
+            return value.As<std::int16_t>();
+        case TypeCode::UInt16:
+            return value.As<std::uint16_t>();
+        case TypeCode::Int32:
+            return value.As<std::int32_t>();
+        case TypeCode::UInt32:
+            return value.As<std::uint32_t>();
+        case TypeCode::Int64:
+            return value.As<std::int64_t>();
+        case TypeCode::UInt64:
+            return value.As<std::uint64_t>();
+        case TypeCode::Single:
+            return value.As<float>();
+        case TypeCode::Double:
+            return value.As<double>();
+        case TypeCode::String:
+            return value.As<String>();
+        default:
+            return std::nullopt;
     }
-    if (type == TypeOf<bool>()) return value.As<bool>();
-    if (type == TypeOf<char16_t>()) return value.As<char16_t>();
-    if (type == TypeOf<std::int8_t>()) return value.As<std::int8_t>();
-    if (type == TypeOf<std::uint8_t>()) return value.As<std::uint8_t>();
-    if (type == TypeOf<std::int16_t>()) return value.As<std::int16_t>();
-    if (type == TypeOf<std::uint16_t>()) return value.As<std::uint16_t>();
-    if (type == TypeOf<std::int32_t>()) return value.As<std::int32_t>();
-    if (type == TypeOf<std::uint32_t>()) return value.As<std::uint32_t>();
-    if (type == TypeOf<std::int64_t>()) return value.As<std::int64_t>();
-    if (type == TypeOf<std::uint64_t>()) return value.As<std::uint64_t>();
-    if (type == TypeOf<float>()) return value.As<float>();
-    if (type == TypeOf<double>()) return value.As<double>();
-    if (type == TypeOf<String>()) return value.As<String>();
-    return std::nullopt;
 }
 
 // Rounds to the nearest integer, halves to the even neighbour.

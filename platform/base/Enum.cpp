@@ -72,9 +72,17 @@ Number::ParseStatus ReadNumber(TypeCode code, std::u16string_view text, std::int
 
 enum class Failure { None, Blank, NotFound, Overflow };
 
+// The member named `name`, the first declared when letter case is ignored and several match.
+const EnumMember* FindName(const Type* enumType, std::u16string_view name, bool ignoreCase) noexcept {
+    for (const EnumMember& member : enumType->GetEnumMembers()) {
+        if (ignoreCase ? EqualsOrdinalIgnoreCase(member.name, name) : member.name == name) return &member;
+    }
+    return nullptr;
+}
+
 // The value that `text` names, or why there is none.
-Failure Read(const Type* enumType, std::u16string_view text, bool ignoreCase, std::int64_t& value) {
-    const String trimmed = String(text).Trim();
+Failure Read(const Type* enumType, const String& text, bool ignoreCase, std::int64_t& value) {
+    const String trimmed = text.Trim();
     if (trimmed.empty()) return Failure::Blank;
     const char16_t first = trimmed[0];
     if ((first >= u'0' && first <= u'9') || first == u'+' || first == u'-') {
@@ -82,16 +90,19 @@ Failure Read(const Type* enumType, std::u16string_view text, bool ignoreCase, st
         if (status == Number::ParseStatus::Ok) return Failure::None;
         if (status == Number::ParseStatus::Overflow) return Failure::Overflow;
     }
-    const auto members = enumType->GetEnumMembers();
+    if (trimmed.IndexOf(u',') < 0) {
+        const EnumMember* member = FindName(enumType, trimmed, ignoreCase);
+        if (member == nullptr) return Failure::NotFound;
+        value = member->value;
+        return Failure::None;
+    }
     std::uint64_t combined = 0;
     std::u16string_view rest = trimmed;
     while (true) {
         const std::size_t comma = rest.find(u',');
         const String name = String(rest.substr(0, comma)).Trim();
-        const auto member = std::find_if(members.begin(), members.end(), [&](const EnumMember& m) {
-            return ignoreCase ? EqualsOrdinalIgnoreCase(m.name, name) : m.name == name;
-        });
-        if (name.empty() || member == members.end()) return Failure::NotFound;
+        const EnumMember* member = name.empty() ? nullptr : FindName(enumType, name, ignoreCase);
+        if (member == nullptr) return Failure::NotFound;
         combined |= static_cast<std::uint64_t>(member->value);
         if (comma == std::u16string_view::npos) break;
         rest.remove_prefix(comma + 1);
@@ -114,8 +125,12 @@ std::optional<String> FlagsText(const Type* enumType, std::uint64_t bits) {
     std::vector<const EnumMember*> sorted;
     for (const EnumMember& member : enumType->GetEnumMembers())
         sorted.push_back(&member);
-    std::stable_sort(sorted.begin(), sorted.end(), [enumType](const EnumMember* a, const EnumMember* b) {
-        return Bits(enumType, a->value) < Bits(enumType, b->value);
+    // Among equal values the first declared sorts last, so that the walk from the top names it. The
+    // members lie in one array, so their addresses follow declaration order.
+    std::sort(sorted.begin(), sorted.end(), [enumType](const EnumMember* a, const EnumMember* b) {
+        const std::uint64_t x = Bits(enumType, a->value);
+        const std::uint64_t y = Bits(enumType, b->value);
+        return x != y ? x < y : a > b;
     });
     std::vector<const EnumMember*> parts;
     std::uint64_t rest = bits;
