@@ -22,7 +22,7 @@ namespace Detail {
 
 // The key of a key-value pair, whichever way the dictionary spells it.
 template <typename P>
-constexpr const auto& KeyOf(const P& pair) {
+constexpr const auto& PairKey(const P& pair) {
     if constexpr (requires { pair.first; }) {
         return pair.first;
     } else if constexpr (requires { pair.Key(); }) {
@@ -42,16 +42,19 @@ concept ReadOnlyDictionaryArg = ReadOnlyDictionaryLike<Detail::Target<A>>;
 template <typename A>
 concept DictionaryArg = DictionaryLike<Detail::Target<A>>;
 
+// A key list argument: a list, or a handle to one (whose null stands for no list).
+template <typename A>
+concept KeyListArg = ListLike<Detail::Target<A>>;
+
 class IDictionaryUtils {
 public:
     IDictionaryUtils() = delete;
 
     // The value stored under `key`, or the default value of the value type (null, 0) when it is absent.
     template <ReadOnlyDictionaryArg D>
-    static typename Detail::Target<D>::mapped_type GetValue(const D& dict,
-                                                            const typename Detail::Target<D>::key_type& key) {
+    static DictionaryValue<Detail::Target<D>> GetValue(const D& dict, const DictionaryKey<Detail::Target<D>>& key) {
         const auto& d = Detail::Deref(dict, u"dict");
-        typename Detail::Target<D>::mapped_type value{};
+        DictionaryValue<Detail::Target<D>> value{};
         if constexpr (requires { d.TryGetValue(key, value); }) {
             d.TryGetValue(key, value);
         } else {
@@ -66,17 +69,15 @@ public:
     static void RemoveAll(D&& dict, const P& predicate) {
         auto& d = Detail::Deref(dict, u"dict");
         if (Detail::CountOf(d) < 1) return;
-        using Key = typename Detail::Target<D>::key_type;
-        Detail::GrowableList<Key> keys;
-        Detail::Reserve(keys, Detail::CountOf(d));
+        using Key = DictionaryKey<Detail::Target<D>>;
+        Detail::GrowableList<Key> keys(Detail::CountOf(d));
         RemoveAll(d, predicate, keys);
     }
 
     // RemoveAll through the caller's reusable key list: it is not cleared first, so keys already in it
     // are removed as well, and it comes back empty. An empty dictionary returns at once and leaves the
     // list untouched; a null handle stands for no list.
-    template <DictionaryArg D, typename P, typename K>
-    requires ListLike<Detail::Target<K>>
+    template <DictionaryArg D, typename P, KeyListArg K>
     static void RemoveAll(D&& dict, const P& predicate, K&& tempKeyList) {
         auto& d = Detail::Deref(dict, u"dict");
         if constexpr (NullableHandle<K>) {
@@ -86,7 +87,7 @@ public:
         auto& keys = Detail::Deref(tempKeyList, u"tempKeyList");
         for (const auto& pair : d) {
             Detail::RequireFunction(predicate, u"predicate");
-            if (predicate(pair)) Detail::Append(keys, Detail::KeyOf(pair));
+            if (predicate(pair)) Detail::Append(keys, Detail::PairKey(pair));
         }
         for (std::int32_t i = 0; i < Detail::CountOf(keys); ++i)
             Detail::RemoveKey(d, keys[i]);

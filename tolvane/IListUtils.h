@@ -11,13 +11,13 @@
 
 #include <concepts>
 #include <cstdint>
-#include <functional>
 #include <ranges>
 #include <utility>
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Random.h"
 #include "platform/base/Ref.h"
+#include "tolvane/Comparers.h"
 #include "tolvane/ListConcepts.h"
 
 namespace Tolvane {
@@ -35,14 +35,12 @@ public:
     IListUtils() = delete;
 
     // Appends `value` unless comparer(value, element) holds for an element already in the list; the
-    // comparer defaults to the element type's equality.
-    template <ListArg L, typename C = std::equal_to<>>
-    requires std::predicate < const C&, const ListElement<L>
-    &, const ListElement<L>& > static void AddUnique(L&& list, const ListElement<L>& value, const C& comparer = {}) {
+    // comparer is a function or an equality comparer (null or left out: the element type's equality).
+    template <ListArg L, EqualityArg<ListElement<L>> C = DefaultEquality>
+    static void AddUnique(L&& list, const ListElement<L>& value, const C& comparer = {}) {
         auto& l = Detail::Deref(list, u"list");
         for (std::int32_t i = 0; i < Detail::CountOf(l); ++i) {
-            Detail::RequireFunction(comparer, u"comparer");
-            if (comparer(value, l[i])) return;
+            if (Detail::Equal(comparer, value, l[i])) return;
         }
         Detail::Append(l, value);
     }
@@ -69,9 +67,8 @@ public:
     }
 
     // Stores `value` at the first index where comparer(value, element) holds; false (no change) when none.
-    template <ListArg L, typename C>
-    requires std::predicate < const C&, const ListElement<L>
-    &, const ListElement<L>& > static bool Replace(L&& list, const ListElement<L>& value, const C& comparer) {
+    template <ListArg L, BinaryPredicate<ListElement<L>> C>
+    static bool Replace(L&& list, const ListElement<L>& value, const C& comparer) {
         auto& l = Detail::Deref(list, u"list");
         for (std::int32_t i = 0; i < Detail::CountOf(l); ++i) {
             Detail::RequireFunction(comparer, u"comparer");
@@ -84,9 +81,8 @@ public:
     }
 
     // Replace, and append `value` when nothing matched.
-    template <ListArg L, typename C>
-    requires std::predicate < const C&, const ListElement<L>
-    &, const ListElement<L>& > static void ReplaceOrAdd(L&& list, const ListElement<L>& value, const C& comparer) {
+    template <ListArg L, BinaryPredicate<ListElement<L>> C>
+    static void ReplaceOrAdd(L&& list, const ListElement<L>& value, const C& comparer) {
         auto& l = Detail::Deref(list, u"list");
         if (!Replace(l, value, comparer)) Detail::Append(l, value);
     }
@@ -114,8 +110,7 @@ public:
     // Fisher-Yates shuffle from the end: randomNextN(n) is called with n = count, count - 1, ..., 2 and
     // must give an index below n; another result fails with ArgumentOutOfRangeException before that
     // pass writes anything.
-    template <ListArg L, typename F>
-    requires std::invocable<const F&, std::int32_t>
+    template <ListArg L, IndexFunction F>
     static void Shuffle(L&& list, const F& randomNextN) {
         auto& l = Detail::Deref(list, u"list");
         std::int32_t n = Detail::CountOf(l);

@@ -11,11 +11,11 @@
 
 #include <concepts>
 #include <cstdint>
-#include <functional>
 #include <type_traits>
 #include <utility>
 
 #include "platform/base/Ref.h"
+#include "tolvane/Comparers.h"
 #include "tolvane/ListConcepts.h"
 
 namespace Tolvane {
@@ -51,29 +51,28 @@ public:
             return -1;
         }
         for (std::int32_t i = 0; i < count; ++i) {
-            if (l[i] == value) return i;
+            if (DefaultEquality{}(l[i], value)) return i;
         }
         return -1;
     }
 
     // True when `match` holds for an element (FindIndex is not -1).
-    template <ReadOnlyListArg L, typename P>
-    requires std::predicate < const P&, const ReadOnlyListElement<L>
-    & > static bool Exists(const L& list, const P& match) { return FindIndex(list, match) != -1; }
+    template <ReadOnlyListArg L, UnaryPredicate<ReadOnlyListElement<L>> P>
+    static bool Exists(const L& list, const P& match) {
+        return FindIndex(list, match) != -1;
+    }
 
     // The first element for which `match` holds; the default value of the element type when none.
-    template <ReadOnlyListArg L, typename P>
-    requires std::predicate < const P&, const ReadOnlyListElement<L>
-    & > static ReadOnlyListElement<L> Find(const L& list, const P& match) {
+    template <ReadOnlyListArg L, UnaryPredicate<ReadOnlyListElement<L>> P>
+    static ReadOnlyListElement<L> Find(const L& list, const P& match) {
         const auto& l = Detail::Deref(list, u"list");
         const std::int32_t i = FindIndex(l, match);
         return i == -1 ? ReadOnlyListElement<L>{} : l[i];
     }
 
     // Index of the first element for which `match` holds; -1 when none.
-    template <ReadOnlyListArg L, typename P>
-    requires std::predicate < const P&, const ReadOnlyListElement<L>
-    & > static std::int32_t FindIndex(const L& list, const P& match) {
+    template <ReadOnlyListArg L, UnaryPredicate<ReadOnlyListElement<L>> P>
+    static std::int32_t FindIndex(const L& list, const P& match) {
         const auto& l = Detail::Deref(list, u"list");
         for (std::int32_t i = 0; i < Detail::CountOf(l); ++i) {
             Detail::RequireFunction(match, u"match");
@@ -84,9 +83,8 @@ public:
 
     // Appends converter(element) for every element, in order, to `output` (not cleared first) and gives
     // `output`; a null `output` means a new list sized to the input's count.
-    template <ReadOnlyListArg L, typename F, GrowableListLike Out>
-    requires std::invocable < const F&, const ReadOnlyListElement<L>
-    & > static Core::Ref<Out> ConvertAll(const L& list, const F& converter, const Core::Ref<Out>& output) {
+    template <ReadOnlyListArg L, Converter<ReadOnlyListElement<L>> F, GrowableListLike Out>
+    static Core::Ref<Out> ConvertAll(const L& list, const F& converter, const Core::Ref<Out>& output) {
         const auto& l = Detail::Deref(list, u"list");
         const std::int32_t count = Detail::CountOf(l);
         Core::Ref<Out> result = output ? output : Detail::NewListWithCapacity<Out>(count);
@@ -98,26 +96,24 @@ public:
     }
 
     // ConvertAll into a new growable list of the converter's result type.
-    template <ReadOnlyListArg L, typename F>
-    requires std::invocable < const F&, const ReadOnlyListElement<L>
-    & > static auto ConvertAll(const L& list, const F& converter) {
+    template <ReadOnlyListArg L, Converter<ReadOnlyListElement<L>> F>
+    static auto ConvertAll(const L& list, const F& converter) {
         using Output = std::remove_cvref_t<std::invoke_result_t<const F&, const ReadOnlyListElement<L>&>>;
         return ConvertAll(list, converter, Core::Ref<Detail::GrowableList<Output>>());
     }
 
-    // True when both lists have the same count and comparer(element, other element) holds at every index;
-    // the comparer defaults to the element type's equality and is never called when the counts differ.
-    template <ReadOnlyListArg L, ReadOnlyListArg R, typename C = std::equal_to<>>
-    requires std::predicate < const C&, const ReadOnlyListElement<L>
-    &, const ReadOnlyListElement<R>& >
-           static bool SequenceEqual(const L& list, const R& other, const C& comparer = {}) {
+    // True when both lists have the same count and comparer(element, other element) holds at every index.
+    // The comparer is a function or an equality comparer (null or left out: the element type's equality)
+    // and is never called when the counts differ.
+    template <ReadOnlyListArg L, ReadOnlyListArg R,
+              EqualityArg<ReadOnlyListElement<L>, ReadOnlyListElement<R>> C = DefaultEquality>
+    static bool SequenceEqual(const L& list, const R& other, const C& comparer = {}) {
         const auto& l = Detail::Deref(list, u"list");
         const auto& o = Detail::Deref(other, u"other");
         const std::int32_t count = Detail::CountOf(l);
         if (count != Detail::CountOf(o)) return false;
         for (std::int32_t i = 0; i < count; ++i) {
-            Detail::RequireFunction(comparer, u"comparer");
-            if (!comparer(l[i], o[i])) return false;
+            if (!Detail::Equal(comparer, l[i], o[i])) return false;
         }
         return true;
     }

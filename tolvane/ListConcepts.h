@@ -20,9 +20,10 @@
 #include <ranges>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
+#include "platform/base/Comparer.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/List.h"
 
 namespace Tolvane {
 
@@ -40,10 +41,17 @@ struct IsStdFunction<std::function<R(A...)>> : std::true_type {};
 
 }  // namespace Detail
 
-// A handle that may refer to no object: Core::Ref or a raw pointer.
+namespace Detail {
+template <typename P>
+concept ObjectPointer = std::is_pointer_v<P> && std::is_object_v<std::remove_pointer_t<P>>;
+template <typename P>
+concept FunctionPointer = std::is_pointer_v<P> && std::is_function_v<std::remove_pointer_t<P>>;
+}  // namespace Detail
+
+// A handle that may refer to no object: Core::Ref or a raw object pointer.
 template <typename H>
 concept NullableHandle =
-    Detail::IsSharedPtr<std::remove_cvref_t<H>>::value || std::is_pointer_v<std::remove_cvref_t<H>>;
+    Detail::IsSharedPtr<std::remove_cvref_t<H>>::value || Detail::ObjectPointer<std::remove_cvref_t<H>>;
 
 namespace Detail {
 // The collection that `arg` names, as an lvalue: itself, or the object behind a handle; a null handle fails with
@@ -66,7 +74,7 @@ using Target = std::remove_cvref_t<decltype(Deref(std::declval<A&>(), u""))>;
 // A function argument that can be absent: an empty std::function or a null function pointer.
 template <typename F>
 concept NullableFunction =
-    Detail::IsStdFunction<std::remove_cvref_t<F>>::value || std::is_pointer_v<std::remove_cvref_t<F>>;
+    Detail::IsStdFunction<std::remove_cvref_t<F>>::value || Detail::FunctionPointer<std::remove_cvref_t<F>>;
 
 namespace Detail {
 // Fails with ArgumentNullException naming `paramName` when `f` is an absent function; called where the
@@ -98,6 +106,22 @@ constexpr bool IsNullValue(const T& value) {
     }
 }
 }  // namespace Detail
+
+// A function of one argument that answers yes or no.
+template <typename P, typename T>
+concept UnaryPredicate = std::predicate<const P&, const T&>;
+
+// A function of two arguments that answers yes or no.
+template <typename C, typename A, typename B = A>
+concept BinaryPredicate = std::predicate<const C&, const A&, const B&>;
+
+// A function from T to another value.
+template <typename F, typename T>
+concept Converter = std::invocable<const F&, const T&> && !std::is_void_v<std::invoke_result_t<const F&, const T&>>;
+
+// A function (int n) -> int, such as a source of random indices below n.
+template <typename F>
+concept IndexFunction = std::invocable<const F&, std::int32_t>;
 
 // Count of a sized collection: Count() when it has one, else size().
 template <typename C>
@@ -168,7 +192,7 @@ concept GrowableListLike = ListLike<L> && std::default_initializable<L> && Detai
 namespace Detail {
 // The growable list type of the platform, which operations create when the caller gives no list.
 template <typename T>
-using GrowableList = std::vector<T>;
+using GrowableList = Core::List<T>;
 
 // Appends `value` at the end of `list`.
 template <ListLike L, typename V>
@@ -227,21 +251,48 @@ Core::Ref<L> NewListWithCapacity(std::int32_t capacity) {
 }  // namespace Detail
 
 namespace Detail {
+// The key and value types of a dictionary: its key_type and mapped_type, else those of its pairs.
 template <typename D>
-concept HasKeyTypes = requires {
-    typename D::key_type;
-    typename D::mapped_type;
+struct DictionaryTypes {
+    using Pair = typename D::value_type;
+    using Key = std::remove_const_t<typename Pair::first_type>;
+    using Value = typename Pair::second_type;
 };
 template <typename D>
-concept CanRemoveKey = requires(D& d, const typename D::key_type& k) {
+requires requires {
+    typename D::key_type;
+    typename D::mapped_type;
+}
+struct DictionaryTypes<D> {
+    using Key = typename D::key_type;
+    using Value = typename D::mapped_type;
+};
+template <typename D>
+concept HasKeyTypes = requires {
+    typename DictionaryTypes<D>::Key;
+    typename DictionaryTypes<D>::Value;
+};
+}  // namespace Detail
+
+// Key type of a dictionary.
+template <Detail::HasKeyTypes D>
+using DictionaryKey = typename Detail::DictionaryTypes<D>::Key;
+
+// Value type of a dictionary.
+template <Detail::HasKeyTypes D>
+using DictionaryValue = typename Detail::DictionaryTypes<D>::Value;
+
+namespace Detail {
+template <typename D>
+concept CanRemoveKey = requires(D& d, const DictionaryKey<D>& k) {
     d.Remove(k);
 }
-|| requires(D& d, const typename D::key_type& k) { d.erase(k); };
+|| requires(D& d, const DictionaryKey<D>& k) { d.erase(k); };
 template <typename D>
-concept CanTryGet = requires(const D& d, const typename D::key_type& k, typename D::mapped_type& out) {
+concept CanTryGet = requires(const D& d, const DictionaryKey<D>& k, DictionaryValue<D>& out) {
     static_cast<bool>(d.TryGetValue(k, out));
 }
-|| requires(const D& d, const typename D::key_type& k) { d.find(k) != d.end(); };
+|| requires(const D& d, const DictionaryKey<D>& k) { d.find(k) != d.end(); };
 }  // namespace Detail
 
 // A dictionary: enumeration of key-value pairs and removal by key.
@@ -256,7 +307,7 @@ concept ReadOnlyDictionaryLike = Detail::HasKeyTypes<D> && Detail::CanTryGet<D>;
 namespace Detail {
 // Removes `key` from `dict`; the result of the removal is ignored.
 template <DictionaryLike D>
-constexpr void RemoveKey(D& dict, const typename D::key_type& key) {
+constexpr void RemoveKey(D& dict, const DictionaryKey<D>& key) {
     if constexpr (requires { dict.Remove(key); }) {
         dict.Remove(key);
     } else {

@@ -22,7 +22,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Ref.h"
-#include "tolvane/DefaultComparer.h"
+#include "tolvane/Comparers.h"
 #include "tolvane/ListConcepts.h"
 
 namespace Tolvane {
@@ -172,7 +172,7 @@ public:
 protected:
     // True when `x` may stand above `y`: Compare(x, y) >= 0 in high mode, < 0 in low mode.
     bool Dominates(const T& x, const T& y) const {
-        const auto c = _comparer(x, y);
+        const auto c = Detail::Compare(_comparer, x, y);
         return _highAsPriority ? c >= 0 : c < 0;
     }
     // The comparer in use.
@@ -214,23 +214,17 @@ private:
 
     // The comparer itself, or the default ordering in place of an absent one.
     static TComparer OrDefault(TComparer comparer) {
-        if constexpr (NullableFunction<TComparer>) {
-            if (!comparer) {
-                using Result = std::invoke_result_t<const TComparer&, const T&, const T&>;
-                auto byDefault = [](const T& x, const T& y) -> Result {
-                    const std::weak_ordering c = DefaultComparer<T>{}(x, y);
-                    if constexpr (std::convertible_to<std::weak_ordering, Result>) {
-                        return c;
-                    } else {
-                        return static_cast<Result>(c < 0 ? -1 : c > 0 ? 1 : 0);
-                    }
-                };
-                if constexpr (std::constructible_from<TComparer, decltype(byDefault)>) {
-                    return TComparer(byDefault);
+        if constexpr (Detail::ComparerHandle<TComparer, T>) {
+            if (comparer == nullptr) {
+                const auto& byDefault = Core::Comparer<T>::Default();
+                if constexpr (Detail::IsSharedPtr<TComparer>::value) {
+                    return byDefault;
                 } else {
-                    throw Core::ArgumentNullException(u"comparer");
+                    return byDefault.get();
                 }
             }
+        } else if constexpr (NullableFunction<TComparer>) {
+            if (!comparer) return TComparer(DefaultComparer<T>{});
         }
         return comparer;
     }

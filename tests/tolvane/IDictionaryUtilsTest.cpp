@@ -6,7 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/base/Dictionary.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/List.h"
 #include "platform/base/Ref.h"
 #include "platform/base/String.h"
 
@@ -24,6 +26,27 @@ TEST(IDictionaryUtils, GetValueGivesTheDefaultForAMissingKey) {
     EXPECT_EQ(IDictionaryUtils::GetValue(counts, 1), 5);
     EXPECT_EQ(IDictionaryUtils::GetValue(counts, 2), 0);
     EXPECT_THROW(IDictionaryUtils::GetValue(Core::Ref<Map>(), 1), Core::ArgumentNullException);
+
+    const auto lookup = Core::New<Core::Dictionary<String, Core::Ref<Core::List<int32_t>>>>();
+    lookup->Set(u"a", Core::New<Core::List<int32_t>>());
+    EXPECT_EQ(IDictionaryUtils::GetValue(lookup, u"a"), (*lookup)[u"a"]);
+    EXPECT_EQ(IDictionaryUtils::GetValue(lookup, u"b"), nullptr);
+}
+
+TEST(IDictionaryUtils, RemoveAllOnThePlatformDictionaryKeepsTheOrderOfTheRest) {
+    Core::Dictionary<String, int32_t> dict{{u"e", 5}, {u"b", 2}, {u"c", 3}, {u"d", 4}, {u"a", 1}};
+    std::vector<String> visited;
+    Core::List<String> keys;
+    IDictionaryUtils::RemoveAll(
+        dict,
+        [&](const std::pair<const String, int32_t>& entry) {
+            visited.push_back(entry.first);
+            return entry.second % 2 == 1;
+        },
+        keys);
+    EXPECT_EQ(visited, (std::vector<String>{u"e", u"b", u"c", u"d", u"a"}));
+    EXPECT_EQ(dict.Keys(), (std::vector<String>{u"b", u"d"}));
+    EXPECT_EQ(keys.Count(), 0);
 }
 
 TEST(IDictionaryUtils, RemoveAllGathersKeysThenRemovesThemAndTheCallersOwn) {

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Comparer.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/List.h"
 #include "platform/base/Random.h"
 #include "platform/base/Ref.h"
 #include "tests/tolvane/ListFixtures.h"
@@ -18,7 +20,24 @@ namespace {
 using Tolvane::IListUtils;
 using Ints = std::vector<int>;
 
-TEST(IListUtils, AddUniqueScansWithTheComparerBeforeAppending) {
+// The list kinds that the in-place operations are run on: the platform's list and the standard one.
+template <typename L>
+class IListUtilsOn : public ::testing::Test {
+protected:
+    static L Make(const Ints& items) { return L(items); }
+    static Ints Items(const L& list) { return Ints(list.begin(), list.end()); }
+};
+using ListKinds = ::testing::Types<Core::List<int>, std::vector<int>>;
+TYPED_TEST_SUITE(IListUtilsOn, ListKinds);
+
+// Equal when the last digits are equal.
+class LastDigit final : public Core::IEqualityComparer<int> {
+public:
+    bool Equals(const int& a, const int& b) const override { return a % 10 == b % 10; }
+    std::size_t GetHashCode(const int& v) const override { return static_cast<std::size_t>(v % 10); }
+};
+
+TYPED_TEST(IListUtilsOn, AddUniqueScansWithTheComparerBeforeAppending) {
     struct Case {
         Ints list;
         int value;
@@ -31,22 +50,32 @@ TEST(IListUtils, AddUniqueScansWithTheComparerBeforeAppending) {
         {{1, 2}, 1, {1, 2}, 1},
         {{1, 2}, 3, {1, 2, 3}, 2},
     };
+    using Comparer = Core::Ref<Core::IEqualityComparer<int>>;
     for (const auto& c : cases) {
-        auto list = c.list;
+        auto list = this->Make(c.list);
         std::vector<std::pair<int, int>> args;
         IListUtils::AddUnique(list, c.value, [&](int value, int element) {
             args.emplace_back(value, element);
             return value == element;
         });
-        EXPECT_EQ(list, c.expected);
+        EXPECT_EQ(this->Items(list), c.expected);
         ASSERT_EQ(static_cast<int>(args.size()), c.calls);
-        for (std::size_t i = 0; i < args.size(); ++i)
+        for (std::size_t i = 0; i < args.size(); ++i) {
             EXPECT_EQ(args[i], std::make_pair(c.value, c.list[i]));
-
-        auto byDefault = c.list;
-        IListUtils::AddUnique(byDefault, c.value);
-        EXPECT_EQ(byDefault, c.expected);
+        }
+        for (const Comparer& comparer : {Comparer(), Comparer(Core::EqualityComparer<int>::Default())}) {
+            auto byDefault = this->Make(c.list);
+            IListUtils::AddUnique(byDefault, c.value, comparer);
+            EXPECT_EQ(this->Items(byDefault), c.expected);
+        }
+        auto leftOut = this->Make(c.list);
+        IListUtils::AddUnique(leftOut, c.value);
+        EXPECT_EQ(this->Items(leftOut), c.expected);
     }
+    auto digits = this->Make({1, 12});
+    IListUtils::AddUnique(digits, 22, LastDigit());
+    IListUtils::AddUnique(digits, 23, Core::Ref<LastDigit>(Core::New<LastDigit>()));
+    EXPECT_EQ(this->Items(digits), (Ints{1, 12, 23}));
 }
 
 TEST(IListUtils, ReplaceStoresAtTheFirstMatchOnly) {
@@ -118,7 +147,7 @@ TEST(IListUtils, AddRangeTakesAReadOnlyListByIndexAndAnyRangeInOrder) {
     EXPECT_EQ(list, (Ints{0, 1, 2, 3, 4, 5}));
 }
 
-TEST(IListUtils, EnlargeAndResize) {
+TYPED_TEST(IListUtilsOn, EnlargeAndResize) {
     struct Case {
         const char* name;
         bool resize;
@@ -136,18 +165,18 @@ TEST(IListUtils, EnlargeAndResize) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto list = c.list;
+        auto list = this->Make(c.list);
         if (c.resize) {
             IListUtils::Resize(list, c.count, 9);
         } else {
             IListUtils::Enlarge(list, c.count, 9);
         }
-        EXPECT_EQ(list, c.expected);
+        EXPECT_EQ(this->Items(list), c.expected);
     }
-    std::vector<Core::String> names;
+    auto names = Core::New<Core::List<Core::String>>();
     IListUtils::Enlarge(names, 2);
-    ASSERT_EQ(names.size(), 2u);
-    EXPECT_TRUE(names[1].IsNull());
+    ASSERT_EQ(names->Count(), 2);
+    EXPECT_TRUE((*names)[1].IsNull());
 }
 
 TEST(IListUtils, ShuffleCallsTheIndexFunctionFromTheEnd) {

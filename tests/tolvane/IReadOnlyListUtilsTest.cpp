@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/base/Comparer.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/List.h"
 #include "platform/base/Ref.h"
 #include "platform/base/String.h"
 #include "tests/tolvane/ListFixtures.h"
@@ -30,6 +33,12 @@ TEST(IReadOnlyListUtils, IndexOfFindsTheFirstEqualOrTheFirstNull) {
         EXPECT_EQ(IReadOnlyListUtils::Contains(list, c.value), c.index != -1);
     }
     EXPECT_EQ(IReadOnlyListUtils::IndexOf(IndexedOnly<String>({u"a"}), String()), -1);
+
+    // The same queries through the platform's read-only view, element by element through ItemAt.
+    const Core::Ref<Core::IReadOnlyList<String>> view =
+        Core::New<Core::List<String>>(Core::List<String>{u"a", String(), u"b", String(), u"a"});
+    for (const auto& c : cases)
+        EXPECT_EQ(IReadOnlyListUtils::IndexOf(view, c.value), c.index);
 }
 
 TEST(IReadOnlyListUtils, FindQueriesGiveTheFirstMatchOrNothing) {
@@ -59,7 +68,7 @@ TEST(IReadOnlyListUtils, MissingArgumentsFailOnlyWhenReached) {
     const std::function<int(const int&)> noConverter;
     EXPECT_EQ(IReadOnlyListUtils::FindIndex(empty, noMatch), -1);
     EXPECT_EQ(IReadOnlyListUtils::Find(empty, noMatch), 0);
-    EXPECT_TRUE(IReadOnlyListUtils::ConvertAll(empty, noConverter)->empty());
+    EXPECT_TRUE(IReadOnlyListUtils::ConvertAll(empty, noConverter)->Count() == 0);
     EXPECT_TRUE(IReadOnlyListUtils::SequenceEqual(empty, empty, std::function<bool(const int&, const int&)>{}));
 
     const std::vector<int> one{1};
@@ -84,18 +93,18 @@ TEST(IReadOnlyListUtils, MissingArgumentsFailOnlyWhenReached) {
 }
 
 TEST(IReadOnlyListUtils, ConvertAllAppendsToTheGivenOutputOrASizedNewOne) {
-    const IndexedOnly<int> list({1, 2, 3});
-    const auto twice = [](int v) { return std::to_string(v * 2); };
+    const IndexedOnly<int32_t> list({1, 2, 3});
+    const auto tenfold = [](int32_t v) { return static_cast<int64_t>(v) * 10; };
 
-    auto given = Core::New<std::vector<std::string>>(std::vector<std::string>{"x"});
-    const auto result = IReadOnlyListUtils::ConvertAll(list, twice, given);
+    auto given = Core::New<std::vector<int64_t>>(std::vector<int64_t>{-1});
+    const auto result = IReadOnlyListUtils::ConvertAll(list, tenfold, given);
     EXPECT_EQ(result, given);
-    EXPECT_EQ(*given, (std::vector<std::string>{"x", "2", "4", "6"}));
+    EXPECT_EQ(*given, (std::vector<int64_t>{-1, 10, 20, 30}));
 
-    const auto fresh = IReadOnlyListUtils::ConvertAll(list, twice);
-    EXPECT_EQ(*fresh, (std::vector<std::string>{"2", "4", "6"}));
-    EXPECT_EQ(fresh->capacity(), 3u);
-    EXPECT_TRUE(IReadOnlyListUtils::ConvertAll(list, twice, Core::Ref<std::vector<std::string>>())->size() == 3);
+    const Core::Ref<Core::List<int64_t>> fresh = IReadOnlyListUtils::ConvertAll(list, tenfold);
+    EXPECT_EQ(fresh->Items(), (std::vector<int64_t>{10, 20, 30}));
+    EXPECT_EQ(fresh->Capacity(), 3);
+    EXPECT_EQ(IReadOnlyListUtils::ConvertAll(list, tenfold, Core::Ref<std::vector<int64_t>>())->size(), 3u);
 }
 
 TEST(IReadOnlyListUtils, SequenceEqualComparesCountsFirstThenEachIndex) {
@@ -120,6 +129,9 @@ TEST(IReadOnlyListUtils, SequenceEqualComparesCountsFirstThenEachIndex) {
         EXPECT_EQ(IReadOnlyListUtils::SequenceEqual(c.list, c.other, counting), c.equal);
         EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(IReadOnlyListUtils::SequenceEqual(IndexedOnly<int>(c.list), c.other), c.equal);
+        EXPECT_EQ(IReadOnlyListUtils::SequenceEqual(Core::List<int>(c.list), c.other,
+                                                    Core::Ref<Core::IEqualityComparer<int>>()),
+                  c.equal);
     }
 }
 

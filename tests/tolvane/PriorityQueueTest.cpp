@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Comparer.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Ref.h"
 
@@ -239,6 +240,16 @@ TEST(PriorityQueue, ComparerChosenByTheOwnerAndEmptyOneMeansDefault) {
     }
     EXPECT_EQ(DrainAll(reversed), (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(DrainAll(plain), (std::vector<int32_t>{3, 2, 1}));
+
+    class Reversed final : public Core::IComparer<int32_t> {
+    public:
+        std::int32_t Compare(const int32_t& x, const int32_t& y) const override { return (x < y) - (y < x); }
+    };
+    using ObjectQueue = PriorityQueue<int32_t, Core::Ref<Core::IComparer<int32_t>>>;
+    ObjectQueue byObject(true, std::vector<int32_t>{2, 3, 1}, Core::New<Reversed>());
+    ObjectQueue byDefault(true, std::vector<int32_t>{2, 3, 1}, nullptr);
+    EXPECT_EQ(DrainAll(byObject), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(DrainAll(byDefault), (std::vector<int32_t>{3, 2, 1}));
 }
 
 TEST(PriorityQueue, MissingCollectionIsAnArgumentFailureAfterClearing) {
