@@ -58,6 +58,23 @@ void AppendUtf8(std::span<const std::uint8_t> bytes, std::u16string& out) {
     Utf::DecodeUtf8(chars, out.data() + start);
 }
 
+// Calls `each` with every code point of `text`, an unpaired surrogate taken as U+FFFD.
+template <typename Each>
+void ForEachCodePoint(std::u16string_view text, Each&& each) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t cp = text[i];
+        if (Utf::IsSurrogate(text[i])) {
+            if (Utf::IsHighSurrogate(text[i]) && i + 1 < text.size() && Utf::IsLowSurrogate(text[i + 1])) {
+                cp = Utf::CombineSurrogates(text[i], text[i + 1]);
+                ++i;
+            } else {
+                cp = Replacement;
+            }
+        }
+        each(cp);
+    }
+}
+
 class Utf8Decoder final : public Decoder {
 public:
     void Decode(std::span<const std::uint8_t> bytes, bool flush, std::u16string& out) override {
@@ -178,26 +195,18 @@ const Ref<Encoding>& Encoding::BigEndianUTF32() {
 }
 
 std::size_t Encoding::GetByteCount(std::u16string_view text) const {
-    std::vector<std::uint8_t> bytes;
-    GetBytes(text, bytes);
-    return bytes.size();
+    std::uint8_t scratch[4];
+    std::size_t count = 0;
+    ForEachCodePoint(text, [&](char32_t cp) { count += EncodeCodePoint(cp, scratch); });
+    return count;
 }
 
 void Encoding::GetBytes(std::u16string_view text, std::vector<std::uint8_t>& out) const {
     std::uint8_t scratch[4];
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t cp = text[i];
-        if (Utf::IsSurrogate(text[i])) {
-            if (Utf::IsHighSurrogate(text[i]) && i + 1 < text.size() && Utf::IsLowSurrogate(text[i + 1])) {
-                cp = Utf::CombineSurrogates(text[i], text[i + 1]);
-                ++i;
-            } else {
-                cp = Replacement;
-            }
-        }
+    ForEachCodePoint(text, [&](char32_t cp) {
         const std::size_t count = EncodeCodePoint(cp, scratch);
         out.insert(out.end(), scratch, scratch + count);
-    }
+    });
 }
 
 std::vector<std::uint8_t> Encoding::GetBytes(std::u16string_view text) const {
@@ -229,22 +238,7 @@ std::size_t UTF8Encoding::GetByteCount(std::u16string_view text) const { return 
 void UTF8Encoding::GetBytes(std::u16string_view text, std::vector<std::uint8_t>& out) const {
     std::size_t at = out.size();
     out.resize(at + Utf::Utf8Length(text));
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t cp = text[i];
-        if (cp < 0x80) {
-            out[at++] = static_cast<std::uint8_t>(cp);
-            continue;
-        }
-        if (Utf::IsSurrogate(text[i])) {
-            if (Utf::IsHighSurrogate(text[i]) && i + 1 < text.size() && Utf::IsLowSurrogate(text[i + 1])) {
-                cp = Utf::CombineSurrogates(text[i], text[i + 1]);
-                ++i;
-            } else {
-                cp = Replacement;
-            }
-        }
-        at += EncodeCodePoint(cp, out.data() + at);
-    }
+    ForEachCodePoint(text, [&](char32_t cp) { at += EncodeCodePoint(cp, out.data() + at); });
 }
 
 String UTF8Encoding::GetString(std::span<const std::uint8_t> bytes) const { return String::FromUtf8(AsChars(bytes)); }

@@ -68,6 +68,47 @@ int StreamReader::Read() {
     return _text[_next++];
 }
 
+std::size_t StreamReader::Read(std::span<char16_t> buffer) {
+    ThrowIfClosed();
+    std::size_t count = 0;
+    while (count < buffer.size() && (_next < _text.size() || Fill())) {
+        const std::size_t n = std::min(buffer.size() - count, _text.size() - _next);
+        std::copy_n(_text.data() + _next, n, buffer.data() + count);
+        _next += n;
+        count += n;
+    }
+    return count;
+}
+
+String StreamReader::ReadLine() {
+    ThrowIfClosed();
+    if (_next == _text.size() && !Fill()) return {};
+    std::u16string line;
+    for (;;) {
+        const auto begin = _text.begin() + static_cast<std::ptrdiff_t>(_next);
+        const auto end = std::find_if(begin, _text.end(), [](char16_t c) { return c == u'\r' || c == u'\n'; });
+        line.append(begin, end);
+        _next = static_cast<std::size_t>(end - _text.begin());
+        if (end != _text.end()) {
+            const char16_t lineEnd = _text[_next++];
+            // Peek may refill the buffer; _next then points into the new text.
+            if (lineEnd == u'\r' && Peek() == u'\n') ++_next;
+            return String(line);
+        }
+        if (!Fill()) return String(line);
+    }
+}
+
+String StreamReader::ReadToEnd() {
+    ThrowIfClosed();
+    std::u16string text;
+    while (_next < _text.size() || Fill()) {
+        text.append(_text, _next);
+        _next = _text.size();
+    }
+    return String(text);
+}
+
 void StreamReader::Close() {
     if (_closed) return;
     _closed = true;

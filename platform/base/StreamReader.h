@@ -31,7 +31,9 @@ public:
 
     int Peek() override;
     int Read() override;
-    using TextReader::Read;
+    std::size_t Read(std::span<char16_t> buffer) override;
+    String ReadLine() override;
+    String ReadToEnd() override;
     void Close() override;
 
     // The encoding the text is decoded with: the given one, or the one a byte-order mark named.

@@ -70,9 +70,14 @@ TEST(StreamReader, ReadsLinesAndUnitsThroughATinyBuffer) {
     StreamReader reader(StreamOf(Encoding::UTF8()->GetBytes(u"a\r\rb\nc\r\n\nlast")), Encoding::UTF8(), true, 1);
     EXPECT_EQ(reader.Peek(), u'a');
     EXPECT_EQ(reader.Read(), u'a');
-    const std::u16string lines[] = {u"", u"", u"b", u"c", u"", u"last"};
-    for (const auto& line : lines)
+    const std::u16string lines[] = {u"", u"", u"b", u"c", u""};
+    for (const auto& line : lines) {
         EXPECT_EQ(reader.ReadLine().View(), line);
+    }
+    char16_t block[3] = {};
+    EXPECT_EQ(reader.Read(block), 3u);
+    EXPECT_EQ(std::u16string_view(block, 3), u"las");
+    EXPECT_EQ(reader.ReadLine().View(), u"t");
     EXPECT_TRUE(reader.ReadLine().IsNull());
     EXPECT_TRUE(reader.EndOfStream());
     EXPECT_EQ(reader.Read(), -1);
