@@ -1,5 +1,4 @@
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <string>
 
@@ -35,11 +34,10 @@ public:
         _pos += symbol.size();
         return true;
     }
-    // Consumes the culture's positive or negative sign; true when it was the negative one.
-    bool MatchSign(const NumberFormatInfo& format, bool& negative) noexcept {
-        if (Match(format.PositiveSign)) return true;
-        if (Match(format.NegativeSign)) return negative = true;
-        return false;
+    // Consumes the culture's positive or negative sign when the text continues with one; `negative` tells
+    // which.
+    void MatchSign(const NumberFormatInfo& format, bool& negative) noexcept {
+        if (!Match(format.PositiveSign)) negative = Match(format.NegativeSign);
     }
 
 private:
