@@ -15,7 +15,6 @@
 #include <shared_mutex>
 #include <thread>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace Core {
@@ -38,13 +37,6 @@ public:
         std::unique_lock lock(shard.mutex);
         return shard.map.try_emplace(HashedKey{hash, key}, value).first->second;
     }
-    // Stores `value` for `key` unless the key is present; true when it was stored.
-    bool TryAdd(const K& key, const V& value) {
-        const std::size_t hash = _hash(key);
-        Shard& shard = ShardOf(hash);
-        std::unique_lock lock(shard.mutex);
-        return shard.map.try_emplace(HashedKey{hash, key}, value).second;
-    }
     // Copies the value stored for `key` into `value`; false when there is none.
     bool TryGetValue(const K& key, V& value) const {
         const std::size_t hash = _hash(key);
@@ -55,24 +47,6 @@ public:
         value = it->second;
         return true;
     }
-    // Whether `key` is present.
-    bool ContainsKey(const K& key) const {
-        const std::size_t hash = _hash(key);
-        const Shard& shard = ShardOf(hash);
-        std::shared_lock lock(shard.mutex);
-        return shard.map.contains(Probe{hash, key});
-    }
-    // Removes `key`, moving its value into `value`; false when it was absent.
-    bool TryRemove(const K& key, V& value) {
-        const std::size_t hash = _hash(key);
-        Shard& shard = ShardOf(hash);
-        std::unique_lock lock(shard.mutex);
-        const auto it = shard.map.find(Probe{hash, key});
-        if (it == shard.map.end()) return false;
-        value = std::move(it->second);
-        shard.map.erase(it);
-        return true;
-    }
     // Removes every entry present when each shard is reached; entries added to a shard already
     // cleared stay.
     void Clear() {
@@ -80,15 +54,6 @@ public:
             std::unique_lock lock(shard.mutex);
             shard.map.clear();
         }
-    }
-    // Number of entries, counted shard by shard.
-    std::size_t Count() const {
-        std::size_t count = 0;
-        for (const Shard& shard : _shards) {
-            std::shared_lock lock(shard.mutex);
-            count += shard.map.size();
-        }
-        return count;
     }
 
 private:
