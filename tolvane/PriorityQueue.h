@@ -21,7 +21,9 @@
 #include <utility>
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/IEnumerable.h"
 #include "platform/base/Ref.h"
+#include "platform/base/TypeBuilder.h"
 #include "tolvane/Comparers.h"
 #include "tolvane/ListConcepts.h"
 
@@ -41,19 +43,22 @@ concept SequenceOf = std::ranges::input_range<Detail::Target<S>> &&
     std::convertible_to<std::ranges::range_reference_t<Detail::Target<S>>, T>;
 
 template <std::default_initializable T, ThreeWayComparer<T> TComparer = DefaultComparer<T>>
-class PriorityQueue : public Core::RefObject {
+class PriorityQueue : public Core::RefObject, public Core::IEnumerable<T> {
+    TOLVANE_CLASS(PriorityQueue)
+
 public:
     // Called with each item that Clear removes.
     using Callback = std::function<void(T)>;
-    class Enumerator;
+    class Iterator;
 
     PriorityQueue(const PriorityQueue&) = delete;
     PriorityQueue& operator=(const PriorityQueue&) = delete;
 
     // An empty queue in high mode with the default comparer.
-    PriorityQueue() : PriorityQueue(true) {}
+    PriorityQueue() requires std::default_initializable<TComparer> : PriorityQueue(true) {}
     // An empty queue in the given mode with the default comparer.
-    explicit PriorityQueue(bool highAsPriority) : PriorityQueue(highAsPriority, TComparer{}) {}
+    explicit PriorityQueue(bool highAsPriority) requires std::default_initializable<TComparer>
+        : PriorityQueue(highAsPriority, TComparer{}) {}
     // An empty queue in the given mode; an absent comparer means the default one.
     PriorityQueue(bool highAsPriority, TComparer comparer)
         : _comparer(OrDefault(std::move(comparer))),
@@ -137,36 +142,36 @@ public:
         _tail = 0;
     }
 
-    // Enumerates the items in slot order (heap order, not priority order), a new enumerator at each call.
-    Enumerator GetEnumerator() const { return Enumerator(_heap, _tail); }
-    // Range-for over the items in slot order, through one enumerator.
-    auto begin() const { return Iterator(GetEnumerator()); }
+    // A new enumerator over the items in slot order (heap order, not priority order).
+    Core::Ref<Core::IEnumerator<T>> GetEnumerator() const override { return Core::New<Enumerator>(_heap, _tail); }
+    // Range-for over the items in slot order, as GetEnumerator gives them, without allocating.
+    Iterator begin() const { return Iterator(_heap, _tail); }
     std::default_sentinel_t end() const noexcept { return {}; }
 
-    // One pass over the slots of the array that a queue had at the start of the enumeration. It shares
+    // One pass over the first `count` slots of an array that a queue had when the pass began. It shares
     // that array, so it stays valid when the queue grows or is destroyed meanwhile, and reads each slot
     // when it reaches it.
-    class Enumerator {
+    class Iterator {
     public:
-        // Advances to the next slot; false once the count taken at the start is reached.
-        bool MoveNext() noexcept {
-            if (_index + 1 >= _count) {
-                _index = _count;
-                return false;
-            }
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        const T& operator*() const noexcept { return _heap[_index]; }
+        Iterator& operator++() noexcept {
             ++_index;
-            return true;
+            return *this;
         }
-        // The item at the current slot, after MoveNext gave true.
-        const T& Current() const noexcept { return _heap[_index]; }
+        void operator++(int) noexcept { ++_index; }
+        friend bool operator==(const Iterator& it, std::default_sentinel_t) noexcept { return it._index >= it._count; }
 
     private:
         friend class PriorityQueue;
-        Enumerator(std::shared_ptr<T[]> heap, std::int32_t count) : _heap(std::move(heap)), _count(count) {}
+        Iterator(std::shared_ptr<T[]> heap, std::int32_t count) : _heap(std::move(heap)), _count(count) {}
 
         std::shared_ptr<T[]> _heap;
         std::int32_t _count = 0;
-        std::int32_t _index = -1;
+        std::int32_t _index = 0;
     };
 
 protected:
@@ -181,24 +186,20 @@ protected:
     TComparer _comparer;
 
 private:
-    // Input iterator over one enumerator, for range-for.
-    class Iterator {
+    // The enumerator that GetEnumerator hands out: a slot iterator behind the platform's interface.
+    class Enumerator final : public Core::RefObject, public Core::IEnumerator<T> {
     public:
-        using value_type = T;
-        using difference_type = std::ptrdiff_t;
-
-        explicit Iterator(Enumerator e) : _e(std::move(e)), _valid(_e.MoveNext()) {}
-        const T& operator*() const noexcept { return _e.Current(); }
-        Iterator& operator++() noexcept {
-            _valid = _e.MoveNext();
-            return *this;
+        Enumerator(std::shared_ptr<T[]> heap, std::int32_t count) : _slots(std::move(heap), count) {}
+        bool MoveNext() override {
+            if (_started) ++_slots;
+            _started = true;
+            return _slots != std::default_sentinel;
         }
-        void operator++(int) noexcept { ++*this; }
-        friend bool operator==(const Iterator& it, std::default_sentinel_t) noexcept { return !it._valid; }
+        T Current() const override { return *_slots; }
 
     private:
-        Enumerator _e;
-        bool _valid;
+        Iterator _slots;
+        bool _started = false;
     };
 
     static constexpr std::int32_t InitialCapacity = 10;
@@ -307,5 +308,10 @@ private:
     std::int32_t _tail = 0;
     bool _highAsPriority = true;
 };
+
+template <std::default_initializable T, ThreeWayComparer<T> TComparer>
+void PriorityQueue<T, TComparer>::Describe(Core::TypeBuilder<PriorityQueue<T, TComparer>>& t) {
+    t.Namespace("Tolvane").template Generic<T>("PriorityQueue").template Interface<Core::IEnumerable<T>>();
+}
 
 }  // namespace Tolvane

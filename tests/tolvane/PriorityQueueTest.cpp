@@ -10,7 +10,9 @@
 
 #include "platform/base/Comparer.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/IEnumerable.h"
 #include "platform/base/Ref.h"
+#include "platform/base/Type.h"
 
 namespace {
 
@@ -167,13 +169,13 @@ TEST(PriorityQueue, DequeueLeavesNoRemovedItemInTheArray) {
     RefQueue queue;
     for (int v : {5, 1, 4})
         queue.Enqueue(Core::New<int>(v));
-    auto before = queue.GetEnumerator();  // reads the three slots of this array as it reaches them
+    const auto before = queue.GetEnumerator();  // reads the three slots of this array as it reaches them
     std::weak_ptr<int> top = queue.Dequeue();
     EXPECT_TRUE(top.expired());
     EXPECT_EQ(queue.Count(), 2);
     std::vector<Core::Ref<int>> seen;
-    while (before.MoveNext())
-        seen.push_back(before.Current());
+    while (before->MoveNext())
+        seen.push_back(before->Current());
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(*seen[0], 4);
     EXPECT_EQ(*seen[1], 1);
@@ -307,26 +309,43 @@ TEST(PriorityQueue, FailingComparerLosesNoItem) {
     EXPECT_EQ(sorted(Slots(queue)), withNew);
 }
 
-TEST(PriorityQueue, EnumeratorKeepsItsArrayWhenTheQueueGrows) {
+TEST(PriorityQueue, EnumerationKeepsItsArrayWhenTheQueueGrows) {
     auto queue = Core::New<IntQueue>(false);
     for (int32_t v : {3, 1, 2})
         queue->Enqueue(v);
-    auto first = queue->GetEnumerator();
-    auto second = queue->GetEnumerator();
-    ASSERT_TRUE(first.MoveNext());
+    const auto first = queue->GetEnumerator();
+    const auto second = queue->GetEnumerator();
+    EXPECT_NE(first, second);
+    auto slots = queue->begin();
+    ASSERT_TRUE(first->MoveNext());
     for (int32_t v = 10; v < 70; ++v)
         queue->Enqueue(v);
     queue.reset();
-    std::vector<int32_t> rest{first.Current()};
-    while (first.MoveNext())
-        rest.push_back(first.Current());
-    EXPECT_EQ(rest.size(), 3u);
-    EXPECT_EQ(rest[0], 1);
+    std::vector<int32_t> rest{first->Current()};
+    while (first->MoveNext())
+        rest.push_back(first->Current());
+    EXPECT_EQ(rest, (std::vector<int32_t>{1, 3, 2}));
     int32_t n = 0;
-    while (second.MoveNext())
+    while (second->MoveNext())
         ++n;
     EXPECT_EQ(n, 3);
-    EXPECT_FALSE(second.MoveNext());
+    EXPECT_FALSE(second->MoveNext());
+    std::vector<int32_t> iterated;
+    for (; slots != std::default_sentinel; ++slots)
+        iterated.push_back(*slots);
+    EXPECT_EQ(iterated, rest);
+}
+
+TEST(PriorityQueue, RunTimeTypeIsAGenericSequence) {
+    const Core::Ref<Core::RefObject> queue = Core::New<IntQueue>();
+    EXPECT_EQ(queue->GetType(), Core::TypeOf<IntQueue>());
+    EXPECT_TRUE(Core::TypeOf<Core::IEnumerable<int32_t>>()->IsAssignableFrom(queue->GetType()));
+    const auto& sequence = dynamic_cast<const Core::IEnumerable<int32_t>&>(*queue);
+    std::static_pointer_cast<IntQueue>(queue)->Enqueue(4);
+    std::vector<int32_t> seen;
+    for (int32_t v : sequence)
+        seen.push_back(v);
+    EXPECT_EQ(seen, std::vector<int32_t>{4});
 }
 
 }  // namespace
