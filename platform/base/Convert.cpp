@@ -19,7 +19,8 @@ using Scalar = std::variant<bool, char16_t, std::int8_t, std::uint8_t, std::int1
                             std::uint32_t, std::int64_t, std::uint64_t, float, double, String>;
 
 [[noreturn]] void ThrowInvalidCast(const Type* from, const Type* to) {
-    throw InvalidCastException(String(u"Invalid cast from '") + from->FullName() + u"' to '" + to->FullName() + u"'.");
+    throw InvalidCastException(String(u"A value of '") + from->FullName() + u"' cannot be converted to '" +
+                               to->FullName() + u"'.");
 }
 
 // The value of a primitive or text kind as itself, an enumeration value as its underlying integer;
@@ -68,7 +69,7 @@ double RoundHalfEven(double v) noexcept {
 template <typename T>
 [[noreturn]] void ThrowOverflow() {
     if constexpr (std::is_same_v<T, char16_t>) {
-        throw OverflowException(u"Value was either too large or too small for a character.");
+        throw OverflowException(u"The value is outside the range of Char.");
     } else {
         Number::ThrowOverflow(Number::KindName<T>());
     }
@@ -95,7 +96,7 @@ bool ParseBoolean(const String& text) {
     const String trimmed = text.Trim();
     if (EqualsOrdinalIgnoreCase(trimmed, u"True")) return true;
     if (EqualsOrdinalIgnoreCase(trimmed, u"False")) return false;
-    throw FormatException(String(u"String '") + text + u"' was not recognized as a valid Boolean.");
+    throw FormatException(String(u"The text '") + text + u"' is neither True nor False.");
 }
 
 // Converts to the primitive or text kind T; a pair of kinds that do not convert fails with the
@@ -116,7 +117,7 @@ T ConvertTo(const Scalar& source, const Type* from, const Type* to, const Cultur
                 if constexpr (std::is_same_v<T, bool>) {
                     return ParseBoolean(v);
                 } else if constexpr (std::is_same_v<T, char16_t>) {
-                    if (v.Length() != 1) throw FormatException(u"String must be exactly one character long.");
+                    if (v.Length() != 1) throw FormatException(u"The text must be exactly one character long.");
                     return v[0];
                 } else {
                     return Number::Parse<T>(v, culture);
@@ -151,14 +152,19 @@ Object ChangeType(const Object& value, const Type* conversionType, const Culture
     if (conversionType == nullptr) throw ArgumentNullException(u"conversionType");
     if (value.IsNull()) {
         if (conversionType->IsValueType()) {
-            throw InvalidCastException(u"Null object cannot be converted to a value type.");
+            throw InvalidCastException(String(u"An absent value cannot be converted to the value type '") +
+                                       conversionType->FullName() + u"'.");
         }
         return value;
     }
     const Type* from = value.GetType();
     if (from == conversionType) return value;
     const std::optional<Scalar> source = ReadScalar(value);
-    if (!source) throw InvalidCastException(u"Object must implement IConvertible.");
+    if (!source) {
+        throw InvalidCastException(String(u"A value of '") + from->FullName() + u"' cannot be converted to '" +
+                                   conversionType->FullName() +
+                                   u"': only numbers, booleans, characters, texts and enumeration values convert.");
+    }
     if (conversionType == TypeOf<Object>()) return value;
     if (conversionType->IsEnum()) ThrowInvalidCast(from, conversionType);
     if (conversionType == TypeOf<String>() && from->IsEnum()) return Enum::ToString(value);

@@ -15,7 +15,9 @@ namespace {
 // Checks that `enumType` is present and an enumeration.
 void RequireEnum(const Type* enumType) {
     if (enumType == nullptr) throw ArgumentNullException(u"enumType");
-    if (!enumType->IsEnum()) throw ArgumentException(u"Type provided must be an Enum.", u"enumType");
+    if (!enumType->IsEnum())
+        throw ArgumentException(String(u"The type '") + enumType->FullName() + u"' is not an enumeration.",
+                                u"enumType");
 }
 
 // The bits of the underlying type that a value occupies.
@@ -173,13 +175,13 @@ Object Parse(const Type* enumType, const String& text, bool ignoreCase) {
         case Failure::None:
             return Object::EnumFromInt64(enumType, value);
         case Failure::Blank:
-            throw ArgumentException(u"Must specify valid information for parsing in the string.", u"value");
+            throw ArgumentException(u"The text is empty or blank: it names no member.", u"value");
         case Failure::Overflow:
             Number::ThrowOverflow(enumType->GetEnumUnderlyingType()->Name().ToUtf8());
         case Failure::NotFound:
             break;
     }
-    throw ArgumentException(String(u"Requested value '") + text + u"' was not found.");
+    throw ArgumentException(String(u"No member of '") + enumType->FullName() + u"' is named '" + text + u"'.");
 }
 
 bool TryParse(const Type* enumType, const String& text, bool ignoreCase, Object& result) {
@@ -205,15 +207,14 @@ bool IsDefined(const Type* enumType, const Object& value) {
         return std::any_of(members.begin(), members.end(), [&name](const EnumMember& m) { return m.name == name; });
     }
     if (type != enumType && type != enumType->GetEnumUnderlyingType()) {
-        throw ArgumentException(String(u"Object must be the same type as the enum or its underlying type. The type "
-                                       u"passed in was '") +
-                                type->FullName() + u"'; the enum type was '" + enumType->FullName() + u"'.");
+        throw ArgumentException(String(u"A value of '") + type->FullName() + u"' is neither a value of '" +
+                                enumType->FullName() + u"', nor of its underlying type, nor a name.");
     }
     return FindMember(enumType, Bits(enumType, value.ToInt64Bits())) != nullptr;
 }
 
 String ToString(const Object& value) {
-    if (value.IsNull()) throw NullReferenceException(u"Object reference not set to an instance of an object.");
+    if (value.IsNull()) throw NullReferenceException(u"The enumeration value is absent.");
     const Type* enumType = value.GetType();
     if (!enumType->IsEnum()) throw ArgumentException(u"The value is not an enumeration value.", u"value");
     const std::int64_t raw = value.ToInt64Bits();

@@ -213,12 +213,10 @@ ParseStatus ReadSingle(std::u16string_view text, const CultureInfo& culture, flo
     return ReadFloating(text, culture, result);
 }
 
-void ThrowFormat() { throw FormatException(u"Input string was not in a correct format."); }
+void ThrowFormat() { throw FormatException(u"The text is not a number of the expected form."); }
 
 void ThrowOverflow(std::string_view kindName) {
-    const bool vowel = !kindName.empty() && std::string_view("AEIO").find(kindName.front()) != std::string_view::npos;
-    throw OverflowException("Value was either too large or too small for " + std::string(vowel ? "an " : "a ") +
-                            std::string(kindName) + ".");
+    throw OverflowException("The value is outside the range of " + std::string(kindName) + ".");
 }
 
 }  // namespace Core::Number
