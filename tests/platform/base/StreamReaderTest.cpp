@@ -56,7 +56,9 @@ TEST(StreamReader, SameTextWithAndWithoutUtf8Mark) {
     for (const Bytes& bytes : {plain, Concat({0xEF, 0xBB, 0xBF}, plain)}) {
         StreamReader reader(StreamOf(bytes), Encoding::UTF8(), true, 2);
         EXPECT_EQ(reader.ReadLine().View(), u"Aé€😀");
+        EXPECT_FALSE(reader.EndOfStream());
         EXPECT_EQ(reader.ReadLine().View(), u"第二行");
+        EXPECT_TRUE(reader.EndOfStream());
         EXPECT_TRUE(reader.ReadLine().IsNull());
     }
     // The given encoding's own preamble is skipped even without detection; other marks are then text.
@@ -66,22 +68,43 @@ TEST(StreamReader, SameTextWithAndWithoutUtf8Mark) {
     EXPECT_EQ(utf16AsUtf8.ReadToEnd().View(), std::u16string(u"\uFFFD\uFFFDA") + u'\0');
 }
 
-TEST(StreamReader, ReadsLinesAndUnitsThroughATinyBuffer) {
-    StreamReader reader(StreamOf(Encoding::UTF8()->GetBytes(u"a\r\rb\nc\r\n\nlast")), Encoding::UTF8(), true, 1);
-    EXPECT_EQ(reader.Peek(), u'a');
-    EXPECT_EQ(reader.Read(), u'a');
-    const std::u16string lines[] = {u"", u"", u"b", u"c", u""};
-    for (const auto& line : lines) {
-        EXPECT_EQ(reader.ReadLine().View(), line);
+// The base reader's own line, block and rest-of-text reads, over a text held in memory.
+class UnitReader final : public Core::TextReader {
+public:
+    explicit UnitReader(std::u16string text) : _text(std::move(text)) {}
+    int Peek() override { return _next < _text.size() ? _text[_next] : -1; }
+    int Read() override { return _next < _text.size() ? _text[_next++] : -1; }
+    using TextReader::Read;
+    void Close() override {}
+
+private:
+    std::u16string _text;
+    std::size_t _next = 0;
+};
+
+TEST(StreamReader, ReadsLinesBlocksAndTheRestLikeAnyTextReader) {
+    const std::u16string text = u"a\r\rb\nc\r\n\nlast\r\nend";
+    std::vector<Core::Ref<Core::TextReader>> readers = {
+        Core::New<StreamReader>(StreamOf(Encoding::UTF8()->GetBytes(text)), Encoding::UTF8(), true, 1),
+        Core::New<StreamReader>(StreamOf(Encoding::UTF8()->GetBytes(text))),
+        Core::New<UnitReader>(text),
+    };
+    for (const auto& reader : readers) {
+        EXPECT_EQ(reader->Peek(), u'a');
+        EXPECT_EQ(reader->Read(), u'a');
+        for (const std::u16string_view line : {u"", u"", u"b", u"c", u""}) {
+            EXPECT_EQ(reader->ReadLine().View(), line);
+        }
+        char16_t block[3] = {};
+        EXPECT_EQ(reader->Read(block), 3u);
+        EXPECT_EQ(std::u16string_view(block, 3), u"las");
+        EXPECT_EQ(reader->ReadLine().View(), u"t");
+        EXPECT_EQ(reader->ReadToEnd().View(), u"end");
+        EXPECT_TRUE(reader->ReadLine().IsNull());
+        EXPECT_EQ(reader->Read(), -1);
+        EXPECT_EQ(reader->Read(block), 0u);
+        EXPECT_TRUE(reader->ReadToEnd().empty());
     }
-    char16_t block[3] = {};
-    EXPECT_EQ(reader.Read(block), 3u);
-    EXPECT_EQ(std::u16string_view(block, 3), u"las");
-    EXPECT_EQ(reader.ReadLine().View(), u"t");
-    EXPECT_TRUE(reader.ReadLine().IsNull());
-    EXPECT_TRUE(reader.EndOfStream());
-    EXPECT_EQ(reader.Read(), -1);
-    EXPECT_TRUE(reader.ReadToEnd().empty());
 }
 
 TEST(StreamReader, OwnsItsStreamUnlessLeftOpen) {
