@@ -45,7 +45,9 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     if (!keepCache) fs::remove_all(work / "cache");
-    Demo::AssetHost main(package, {.down = failMain});
+    Demo::HostFaults mainFaults;
+    mainFaults.down = failMain;
+    Demo::AssetHost main(package, mainFaults);
     Demo::AssetHost fallback(package, {});
     Assets::WriteFileAtomically(work / "front" / "StandaloneWindows64.json",
                                 fmt::format(R"({{"focusVersion":"1.0.0","cdn":"","defaultHostServer":"{}",)"

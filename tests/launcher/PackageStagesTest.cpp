@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,9 @@ TEST(PackageStages, ColdBootDownloadsAndAWarmBootDownloadsNothing) {
 
 TEST(PackageStages, MainHostDownTheFallbackServesEverything) {
     ScratchFolder cache("fallback");
-    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), {.down = true});
+    Demo::HostFaults down;
+    down.down = true;
+    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), down);
     Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {});
 
     BootOutcome outcome = Boot(main, fallback, cache.Path());
@@ -100,7 +103,8 @@ TEST(PackageStages, MainHostDownTheFallbackServesEverything) {
 
 TEST(PackageStages, AFailingVersionRequestStopsBeforeTheManifest) {
     ScratchFolder cache("version");
-    Demo::HostFaults faults{.missing = {kVersionFile}};
+    Demo::HostFaults faults;
+    faults.missing = {kVersionFile};
     Demo::AssetHost main(PackageRoadTest::BuiltPackage(), faults);
     Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), faults);
 
@@ -115,18 +119,20 @@ TEST(PackageStages, AFailingVersionRequestStopsBeforeTheManifest) {
 TEST(PackageStages, BadDownloadsAreTriedAgainThenReportedAndNeverCached) {
     struct Case {
         const char* name;
-        Demo::HostFaults faults;
+        std::set<std::string> Demo::HostFaults::*fault;
         const char* reason;
     };
     const Case cases[] = {
-        {"corrupt", {.corrupt = {kBundle}}, "SHA-256 does not match"},
-        {"drop", {.drop = {kBundle}}, "127.0.0.1"},
+        {"corrupt", &Demo::HostFaults::corrupt, "SHA-256 does not match"},
+        {"drop", &Demo::HostFaults::drop, "127.0.0.1"},
     };
     for (const Case& c : cases) {
+        Demo::HostFaults faults;
+        faults.*c.fault = {kBundle};
         SCOPED_TRACE(c.name);
         ScratchFolder cache(c.name);
-        Demo::AssetHost main(PackageRoadTest::BuiltPackage(), c.faults);
-        Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), c.faults);
+        Demo::AssetHost main(PackageRoadTest::BuiltPackage(), faults);
+        Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), faults);
 
         BootOutcome outcome = Boot(main, fallback, cache.Path());
         EXPECT_TRUE(outcome.quitRequested);

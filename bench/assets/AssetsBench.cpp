@@ -1,0 +1,127 @@
+// Descrambling beside memcpy, and the package downloader beside the curl tool, on the same loopback files.
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+
+#include <fmt/format.h>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "launcher/VorqDecryptionServices.h"
+#include "platform/assets/FileDownloader.h"
+#include "platform/assets/Sha256.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kImageBytes = 64 << 20;
+constexpr int kFiles = 200;
+constexpr std::size_t kFileBytes = 256 << 10;
+
+void BM_Memcpy64MiB(benchmark::State& state) {
+    std::vector<std::uint8_t> in(kImageBytes, 0x5a);
+    for (auto _ : state) {
+        std::vector<std::uint8_t> out(in.size());
+        std::memcpy(out.data(), in.data(), in.size());
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kImageBytes));
+}
+BENCHMARK(BM_Memcpy64MiB)->Unit(benchmark::kMillisecond);
+
+void BM_Decrypt64MiB(benchmark::State& state) {
+    auto in = Core::New<Aot::ByteArray>(kImageBytes, 0x5a);
+    for (auto _ : state) {
+        auto out = Aot::VorqDecryptionServices::Decrypt(in);
+        benchmark::DoNotOptimize(out->data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kImageBytes));
+}
+BENCHMARK(BM_Decrypt64MiB)->Unit(benchmark::kMillisecond);
+
+// 200 files of 256 KiB served from memory on a loopback port, for the whole run.
+class FileServer {
+public:
+    FileServer() : _body(kFileBytes, 'p') {
+        _http.Get(R"(/f/(\d+))", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(_body, "application/octet-stream");
+        });
+        _port = _http.bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _http.listen_after_bind(); });
+        _digest = Assets::Sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(_body.data()), _body.size()));
+    }
+    ~FileServer() {
+        _http.stop();
+        _thread.join();
+    }
+    std::string Url(int i) const { return fmt::format("http://127.0.0.1:{}/f/{}", _port, i); }
+    const std::string& Digest() const { return _digest; }
+
+private:
+    httplib::Server _http;
+    std::string _body;
+    std::string _digest;
+    int _port = 0;
+    std::thread _thread;
+};
+
+FileServer& Server() {
+    static FileServer server;
+    return server;
+}
+
+fs::path Scratch(const char* name) {
+    fs::path dir = fs::temp_directory_path() / fmt::format("bench-assets-{}-{}", name, ::getpid());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+void BM_Downloader200x256KiB(benchmark::State& state) {
+    fs::path dir = Scratch("downloader");
+    std::vector<Assets::DownloadJob> jobs;
+    for (int i = 0; i < kFiles; ++i) {
+        jobs.push_back({fmt::format("f{}", i), Server().Url(i), Server().Url(i), kFileBytes, Server().Digest(),
+                        dir / fmt::format("f{}", i)});
+    }
+    for (auto _ : state) {
+        int failed = Assets::DownloadFiles(jobs, {10, 0, 60}, {});
+        if (failed != 0) state.SkipWithError("downloads failed");
+        state.PauseTiming();
+        for (const auto& job : jobs)
+            fs::remove(job.target);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFiles * kFileBytes));
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_Downloader200x256KiB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CurlParallel200x256KiB(benchmark::State& state) {
+    fs::path dir = Scratch("curl");
+    fs::path config = dir / "urls.txt";
+    {
+        std::ofstream out(config);
+        for (int i = 0; i < kFiles; ++i) {
+            out << "url = \"" << Server().Url(i) << "\"\noutput = \"" << (dir / fmt::format("f{}", i)).string()
+                << "\"\n";
+        }
+    }
+    std::string command =
+        fmt::format("curl -s --no-progress-meter --parallel --parallel-max 10 -K '{}'", config.string());
+    for (auto _ : state) {
+        if (std::system(command.c_str()) != 0) state.SkipWithError("curl failed");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFiles * kFileBytes));
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_CurlParallel200x256KiB)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
