@@ -18,6 +18,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Ref.h"
+#include "platform/base/TypeBuilder.h"
 #include "tolvane/ListConcepts.h"
 
 namespace Tolvane {
@@ -43,6 +44,8 @@ constexpr std::int32_t GrownStructLength(std::int32_t length, std::int32_t index
 
 template <StructElement T>
 class StructArray : public Core::RefObject {
+    TOLVANE_CLASS(StructArray)
+
 public:
     // An array of `capacity` default slots; ArgumentOutOfRangeException when negative or above the
     // largest length.
@@ -84,5 +87,10 @@ private:
 
     std::vector<T> _items;
 };
+
+template <StructElement T>
+void StructArray<T>::Describe(Core::TypeBuilder<StructArray<T>>& t) {
+    t.Namespace("Tolvane").template Generic<T>("StructArray");
+}
 
 }  // namespace Tolvane

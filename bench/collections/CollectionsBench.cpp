@@ -8,8 +8,13 @@
 #include <new>
 #include <queue>
 #include <random>
+#include <type_traits>
 #include <vector>
 
+#include "platform/base/IReadOnlyList.h"
+#include "platform/base/List.h"
+#include "platform/base/Ref.h"
+#include "tolvane/EnumeratorUtils.h"
 #include "tolvane/IReadOnlyListUtils.h"
 #include "tolvane/PriorityQueue.h"
 
@@ -60,14 +65,31 @@ void TolvanePriorityQueue(benchmark::State& state) {
 }
 BENCHMARK(TolvanePriorityQueue)->Unit(benchmark::kMillisecond);
 
-// Runs one read-only list query per iteration and reports the allocations it made; any allocation is an
-// error of the run.
-template <typename Query>
-void CountedQuery(benchmark::State& state, Query query) {
-    std::vector<std::int32_t> list(1000);
+using Vector = std::vector<std::int32_t>;
+using PlatformList = Core::List<std::int32_t>;
+using ReadOnlyView = Core::Ref<Core::IReadOnlyList<std::int32_t>>;
+
+// The list 0, 1, ..., 999 in one of the list kinds that the queries take.
+template <typename Kind>
+Kind MakeList() {
+    Vector items(1000);
     for (std::int32_t i = 0; i < 1000; ++i)
-        list[static_cast<std::size_t>(i)] = i;
-    const auto other = list;
+        items[static_cast<std::size_t>(i)] = i;
+    if constexpr (std::is_same_v<Kind, Vector>) {
+        return items;
+    } else if constexpr (std::is_same_v<Kind, PlatformList>) {
+        return PlatformList(items);
+    } else {
+        return Core::New<PlatformList>(items);
+    }
+}
+
+// Runs one read-only list query per iteration over a list of the given kind and reports the allocations
+// it made; any allocation is an error of the run.
+template <typename Kind, typename Query>
+void CountedQuery(benchmark::State& state, Query query) {
+    const Kind list = MakeList<Kind>();
+    const Kind other = MakeList<Kind>();
     std::int64_t made = 0;
     for (auto _ : state) {
         const std::int64_t before = allocations.load(std::memory_order_relaxed);
@@ -80,20 +102,53 @@ void CountedQuery(benchmark::State& state, Query query) {
 }
 
 using Tolvane::IReadOnlyListUtils;
-using Vector = std::vector<std::int32_t>;
 
-BENCHMARK_CAPTURE(CountedQuery, IndexOf,
-                  [](const Vector& l, const Vector&) { return IReadOnlyListUtils::IndexOf(l, 999); });
-BENCHMARK_CAPTURE(CountedQuery, Contains,
-                  [](const Vector& l, const Vector&) { return IReadOnlyListUtils::Contains(l, -1); });
-BENCHMARK_CAPTURE(CountedQuery, FindIndex, [](const Vector& l, const Vector&) {
+const auto indexOf = [](const auto& l, const auto&) { return IReadOnlyListUtils::IndexOf(l, 999); };
+const auto contains = [](const auto& l, const auto&) { return IReadOnlyListUtils::Contains(l, -1); };
+const auto findIndex = [](const auto& l, const auto&) {
     return IReadOnlyListUtils::FindIndex(l, [](std::int32_t v) { return v == 999; });
-});
-BENCHMARK_CAPTURE(CountedQuery, Find, [](const Vector& l, const Vector&) {
+};
+const auto find = [](const auto& l, const auto&) {
     return IReadOnlyListUtils::Find(l, [](std::int32_t v) { return v == 999; });
-});
-BENCHMARK_CAPTURE(CountedQuery, SequenceEqual,
-                  [](const Vector& l, const Vector& o) { return IReadOnlyListUtils::SequenceEqual(l, o); });
+};
+const auto sequenceEqual = [](const auto& l, const auto& o) { return IReadOnlyListUtils::SequenceEqual(l, o); };
+
+// The queries over each list kind: the standard vector, the platform's list and its read-only view.
+void OnVector(benchmark::State& state, const auto& query) { CountedQuery<Vector>(state, query); }
+void OnList(benchmark::State& state, const auto& query) { CountedQuery<PlatformList>(state, query); }
+void OnReadOnlyList(benchmark::State& state, const auto& query) { CountedQuery<ReadOnlyView>(state, query); }
+
+BENCHMARK_CAPTURE(OnVector, IndexOf, indexOf);
+BENCHMARK_CAPTURE(OnList, IndexOf, indexOf);
+BENCHMARK_CAPTURE(OnReadOnlyList, IndexOf, indexOf);
+BENCHMARK_CAPTURE(OnVector, Contains, contains);
+BENCHMARK_CAPTURE(OnList, Contains, contains);
+BENCHMARK_CAPTURE(OnReadOnlyList, Contains, contains);
+BENCHMARK_CAPTURE(OnVector, FindIndex, findIndex);
+BENCHMARK_CAPTURE(OnList, FindIndex, findIndex);
+BENCHMARK_CAPTURE(OnReadOnlyList, FindIndex, findIndex);
+BENCHMARK_CAPTURE(OnVector, Find, find);
+BENCHMARK_CAPTURE(OnList, Find, find);
+BENCHMARK_CAPTURE(OnReadOnlyList, Find, find);
+BENCHMARK_CAPTURE(OnVector, SequenceEqual, sequenceEqual);
+BENCHMARK_CAPTURE(OnList, SequenceEqual, sequenceEqual);
+BENCHMARK_CAPTURE(OnReadOnlyList, SequenceEqual, sequenceEqual);
+
+// Wrapping an enumerator and asking for it back allocates nothing.
+void AsEnumerable(benchmark::State& state) {
+    const auto list = MakeList<ReadOnlyView>();
+    const auto enumerator = list->GetEnumerator();
+    std::int64_t made = 0;
+    for (auto _ : state) {
+        const std::int64_t before = allocations.load(std::memory_order_relaxed);
+        const auto sequence = Tolvane::EnumeratorUtils::AsEnumerable(enumerator);
+        benchmark::DoNotOptimize(sequence.GetEnumerator().get());
+        made += allocations.load(std::memory_order_relaxed) - before;
+    }
+    state.counters["allocations"] = static_cast<double>(made);
+    if (made != 0) state.SkipWithError("AsEnumerable allocated");
+}
+BENCHMARK(AsEnumerable);
 
 }  // namespace
 
