@@ -18,12 +18,19 @@ namespace Core {
 
 // The symbols a culture uses to write and read numbers.
 struct NumberFormatInfo {
+    // Separates the integer digits from the fraction (".", or "," in German).
     String NumberDecimalSeparator;
+    // Groups the integer digits in thousands when reading ("," or ".").
     String NumberGroupSeparator;
+    // Marks a negative number or exponent.
     String NegativeSign;
+    // Marks a positive number or exponent.
     String PositiveSign;
+    // The text of not-a-number.
     String NaNSymbol;
+    // The text of positive infinity.
     String PositiveInfinitySymbol;
+    // The text of negative infinity.
     String NegativeInfinitySymbol;
 };
 

@@ -51,16 +51,23 @@ constexpr std::string_view KindName() noexcept {
     if constexpr (std::same_as<T, double>) return "Double";
 }
 
-// Readers and writers of the widest kinds, which the typed forms below narrow to and from.
+// Reads a signed integer within [min, max]; the typed Read narrows the result.
 ParseStatus ReadSigned(std::u16string_view text, const CultureInfo& culture, std::int64_t min, std::int64_t max,
                        std::int64_t& result) noexcept;
+// Reads an unsigned integer within [0, max]; the typed Read narrows the result.
 ParseStatus ReadUnsigned(std::u16string_view text, const CultureInfo& culture, std::uint64_t max,
                          std::uint64_t& result) noexcept;
+// Reads a 64-bit floating-point value, correctly rounded.
 ParseStatus ReadDouble(std::u16string_view text, const CultureInfo& culture, double& result) noexcept;
+// Reads a 32-bit floating-point value, rounded once from the text.
 ParseStatus ReadSingle(std::u16string_view text, const CultureInfo& culture, float& result) noexcept;
+// Writes a signed integer in the culture's signs.
 String FormatSigned(std::int64_t value, const CultureInfo& culture);
+// Writes an unsigned integer.
 String FormatUnsigned(std::uint64_t value, const CultureInfo& culture);
+// Writes the shortest text that reads back as the same 64-bit value.
 String FormatDouble(double value, const CultureInfo& culture);
+// Writes the shortest text that reads back as the same 32-bit value.
 String FormatSingle(float value, const CultureInfo& culture);
 
 // The format failure of a number text.
