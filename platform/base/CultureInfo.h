@@ -36,6 +36,7 @@ struct NumberFormatInfo {
 
 class CultureInfo {
 public:
+    // Cultures live for the whole process and are shared by reference, never copied.
     CultureInfo(const CultureInfo&) = delete;
     CultureInfo& operator=(const CultureInfo&) = delete;
 
