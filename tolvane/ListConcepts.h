@@ -131,13 +131,17 @@ concept HasCount = requires(const C& c) {
 || requires(const C& c) { static_cast<std::int64_t>(std::size(c)); };
 
 namespace Detail {
-// The number of elements of `c` as a 32-bit count.
+// The number of elements of `c` as a 32-bit count; OverflowException for a collection that holds more.
 template <HasCount C>
 constexpr std::int32_t CountOf(const C& c) {
     if constexpr (requires { c.Count(); }) {
         return static_cast<std::int32_t>(c.Count());
     } else {
-        return static_cast<std::int32_t>(std::size(c));
+        const auto size = std::size(c);
+        if (size > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+            throw Core::OverflowException("The collection holds more than 2147483647 elements");
+        }
+        return static_cast<std::int32_t>(size);
     }
 }
 }  // namespace Detail

@@ -13,6 +13,7 @@
 #include "platform/base/Ref.h"
 #include "platform/base/String.h"
 #include "platform/base/Type.h"
+#include "tolvane/Reflect.h"
 
 namespace {
 
@@ -66,7 +67,8 @@ TEST(MultiDictionary, TypeIsAGenericDictionaryOfLists) {
     const Core::Ref<Core::RefObject> dict = Core::New<Multi>();
     const Core::Type* type = dict->GetType();
     EXPECT_EQ(type, Core::TypeOf<Multi>());
-    EXPECT_TRUE(Core::TypeOf<Core::IDictionary>()->IsAssignableFrom(type));
+    EXPECT_TRUE(Tolvane::Reflect::IsDictionary(type));
+    EXPECT_FALSE(Tolvane::Reflect::IsList(type));
     EXPECT_EQ(type->BaseType(), (Core::TypeOf<Core::Dictionary<String, Core::Ref<Core::List<int32_t>>>>()));
     ASSERT_EQ(type->GetGenericArguments().size(), 2u);
     EXPECT_EQ(type->GetGenericArguments()[0], Core::TypeOf<String>());
