@@ -21,7 +21,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/base/Comparer.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/List.h"
 
@@ -39,9 +38,6 @@ struct IsStdFunction : std::false_type {};
 template <typename R, typename... A>
 struct IsStdFunction<std::function<R(A...)>> : std::true_type {};
 
-}  // namespace Detail
-
-namespace Detail {
 template <typename P>
 concept ObjectPointer = std::is_pointer_v<P> && std::is_object_v<std::remove_pointer_t<P>>;
 template <typename P>

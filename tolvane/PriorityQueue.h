@@ -128,9 +128,9 @@ public:
         return top;
     }
 
-    // Empties the queue, giving each removed item that is not null to `callback`; keeps the array.
-    // Count() reports the old count while the callbacks run.
-    // Only the first Count() slots hold items, so only those reach the callback.
+    // Empties the queue and keeps the array. Every slot is reset; each removed item that is not null
+    // goes to `callback`, in slot order (for item types without a null state, exactly the first Count()
+    // slots), while Count() still reports the old count.
     void Clear(const Callback& callback = {}) {
         const auto slots = _heap;  // stays alive if a callback makes the queue grow
         const std::int32_t capacity = _capacity;
