@@ -78,10 +78,6 @@ struct WebRequest::Transfer {
         return n;
     }
 
-    static int Progress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-        return static_cast<Transfer*>(self)->abort.load() ? 1 : 0;
-    }
-
     static int Verify(X509_STORE_CTX* ctx, void* self) {
         auto* t = static_cast<Transfer*>(self);
         X509_VERIFY_PARAM* param = X509_STORE_CTX_get0_param(ctx);
@@ -106,6 +102,34 @@ struct WebRequest::Transfer {
     static CURLcode SetupTls(CURL*, void* sslContext, void* self) {
         SSL_CTX_set_cert_verify_callback(static_cast<SSL_CTX*>(sslContext), &Transfer::Verify, self);
         return CURLE_OK;
+    }
+
+    // Drives the transfer in short polls, so that an abort ends it within one poll interval.
+    CURLcode Perform(CURL* curl) {
+        CURLM* multi = curl_multi_init();
+        if (!multi) return CURLE_OUT_OF_MEMORY;
+        curl_multi_add_handle(multi, curl);
+        CURLcode result = CURLE_OK;
+        int running = 1;
+        while (running > 0) {
+            if (abort.load()) {
+                result = CURLE_ABORTED_BY_CALLBACK;
+                break;
+            }
+            if (curl_multi_perform(multi, &running) != CURLM_OK) {
+                result = CURLE_OUT_OF_MEMORY;
+                break;
+            }
+            if (running > 0) curl_multi_poll(multi, nullptr, 0, 20, nullptr);
+        }
+        if (running == 0) {
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &left))
+                if (message->msg == CURLMSG_DONE) result = message->data.result;
+        }
+        curl_multi_remove_handle(multi, curl);
+        curl_multi_cleanup(multi);
+        return result;
     }
 
     void Run() {
@@ -134,10 +158,7 @@ struct WebRequest::Transfer {
         curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, this);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::Write);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Transfer::Progress);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-        code = curl_easy_perform(curl);
+        code = Perform(curl);
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         detail = errors;
         curl_easy_cleanup(curl);

@@ -1,0 +1,55 @@
+// A boot of the launcher on a stepped application, against a loopback front configuration server.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "launcher/AotMgr.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "tests/support/TestCertificates.h"
+#include "tests/support/TestServer.h"
+
+namespace BootTest {
+
+// Owns the server, the application and the log capture of one boot; cleans the process-wide state up.
+class BootFixture : public ::testing::Test {
+public:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Serves the front configuration file over HTTPS with a certificate of the trusted test authority
+    // (or the one given); handlers are registered by the test before calling this.
+    void StartServer(std::optional<TestSupport::Certificate> certificate = std::nullopt);
+    // Starts the server unless it ran already and returns its base URL.
+    std::string Serve();
+    // Starts the application: front-setting resource with `front` (none when empty), platform, boot scene.
+    void Boot(std::optional<std::string> front, Engine::RuntimePlatform platform = Engine::RuntimePlatform::LinuxPlayer,
+              bool addSetting = true);
+    // The launcher component of the boot scene.
+    Aot::AotMgr& Launcher();
+    // Steps frames of `seconds` until `done` holds (20 s real-time limit).
+    bool StepUntil(const std::function<bool()>& done, double seconds = 0.02);
+    // The front URL's file for the desktop players.
+    std::string FrontFileUrl() const { return server->BaseUrl() + "/StandaloneWindows64.json"; }
+    // The messages of the error lines.
+    std::vector<std::string> Errors() const { return log.Messages(Engine::LogType::Error); }
+
+    TestSupport::TempDir dir;
+    TestSupport::CertificateAuthority authority;
+    std::unique_ptr<TestSupport::TestServer> server;
+    std::unique_ptr<Engine::Application> app;
+    Engine::LogCapture log;
+    // The boot scene that Boot loads: a logo and the launcher component that animates it.
+    std::string bootScene = R"({"name": "Boot", "objects": [{"name": "Logo"},
+        {"name": "Launcher", "components": [{"type": "Aot.AotMgr", "properties": {"logo": "Logo"}}]}]})";
+    // Set in TearDown, so that handlers that hang can let go.
+    std::atomic<bool> releaseHandlers = false;
+};
+
+}  // namespace BootTest
