@@ -93,6 +93,7 @@ public:
     friend String operator+(std::u16string_view a, const String& b);
     friend String operator+(const String& a, const String& b) { return a + b.View(); }
     friend String operator+(const String& a, const char16_t* b) { return a + std::u16string_view(b); }
+    friend String operator+(const char16_t* a, const String& b) { return std::u16string_view(a) + b; }
 
     // Ordinal equality; null equals only null.
     friend bool operator==(const String& a, const String& b) noexcept {

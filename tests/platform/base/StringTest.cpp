@@ -43,7 +43,11 @@ TEST(String, Utf8RoundTripAndMalformedInput) {
         {"abc", u"abc", "abc"},
         {"剩余尝试次数", u"剩余尝试次数", "剩余尝试次数"},
         {"\xF0\x9F\x98\x80", u"\U0001F600", "\xF0\x9F\x98\x80"},
-        {"a\xFF" "b", u"a\uFFFDb", "a\xEF\xBF\xBD" "b"},
+        {"a\xFF"
+         "b",
+         u"a\uFFFDb",
+         "a\xEF\xBF\xBD"
+         "b"},
         {"\xE6\x88", u"\uFFFD", "\xEF\xBF\xBD"},
         {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"\xC0\xAF", u"\uFFFD\uFFFD", "\xEF\xBF\xBD\xEF\xBF\xBD"},
@@ -82,4 +86,11 @@ TEST(Exception, FullTextFormHasKindMessageAndTrace) {
     }
     EXPECT_EQ(Core::InvalidOperationException().Message(),
               u"Exception of type 'Core::InvalidOperationException' was thrown.");
+}
+
+TEST(String, ConcatenatesWithLiteralsOnEitherSide) {
+    const String s(u"b");
+    EXPECT_EQ(u"a" + s + u"c", u"abc");
+    EXPECT_EQ(String() + String(), u"");
+    EXPECT_FALSE((String() + String()).IsNull());
 }
