@@ -11,6 +11,7 @@ class AotMgr::BuildinQueryServices : public Assets::IBuildinQueryServices {
 public:
     BuildinQueryServices() = default;
 
+    // False for every package and file.
     bool IsBuiltIn(const Core::String&, const Core::String&) override { return false; }
 };
 

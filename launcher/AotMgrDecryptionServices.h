@@ -11,8 +11,10 @@ class AotMgr::DecryptionServices : public Assets::IDecryptionServices {
 public:
     DecryptionServices() = default;
 
+    // Opens the descrambled bundle now.
     Core::Ref<Assets::AssetBundle> LoadBundle(const Assets::DecryptFileInfo& info,
                                               Core::Ref<Core::Stream>& managedStream) override;
+    // Opens the descrambled bundle at the next update step.
     Core::Ref<Assets::BundleLoadRequest> LoadBundleAsync(const Assets::DecryptFileInfo& info,
                                                          Core::Ref<Core::Stream>& managedStream) override;
 };

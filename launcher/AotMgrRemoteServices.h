@@ -12,9 +12,11 @@ class AotMgr::RemoteServices : public Assets::IRemoteServices {
 public:
     RemoteServices() = default;
 
+    // The main host of the front configuration, "/", the file name.
     Core::String GetMainUrl(const Core::String& fileName) override {
         return AotConfig::frontConfig->defaultHostServer + u"/" + fileName;
     }
+    // The fallback host of the front configuration, "/", the file name.
     Core::String GetFallbackUrl(const Core::String& fileName) override {
         return AotConfig::frontConfig->fallbackHostServer + u"/" + fileName;
     }

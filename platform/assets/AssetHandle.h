@@ -19,23 +19,15 @@ public:
     }
     // Drops the handle's hold on the asset.
     void Release() noexcept { _asset.reset(); }
-    // True once Release was called or the load failed.
-    bool IsReleased() const noexcept { return !_asset; }
 
 private:
     friend class Package;
     Core::Ref<Core::RefObject> _asset;
 };
 
-// The handle of a scene load by address.
+// The handle of a scene load by address; done once the scene is built.
 class SceneHandle : public PackageOperation {
-public:
-    // The address of the scene.
-    const Core::String& SceneName() const noexcept { return _address; }
-
-private:
     friend class Package;
-    Core::String _address;
 };
 
 }  // namespace Assets

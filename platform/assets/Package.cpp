@@ -93,10 +93,6 @@ Package::~Package() = default;
 
 const Core::String& Package::PackageName() const noexcept { return _state->name; }
 
-Core::String Package::ActiveVersion() const {
-    return _state->manifest ? Utf16(_state->manifest->version) : Core::String();
-}
-
 Core::Ref<InitializeOperation> Package::InitializeAsync(HostModeParameters parameters) {
     if (!parameters.remoteServices) throw Core::ArgumentNullException(u"remoteServices");
     if (_state->initialized) throw Core::InvalidOperationException(u"the package is already initialised");
@@ -233,7 +229,6 @@ Core::Ref<SceneHandle> Package::LoadSceneAsync(const Core::String& address, Engi
                                                bool activateOnLoad, std::uint32_t priority) {
     if (!activateOnLoad) throw Core::NotSupportedException(u"a suspended scene load is not supported");
     auto op = Core::New<SceneHandle>();
-    op->_address = address;
     op->Begin();
     Core::Ref<AssetHandle> file = LoadAssetAsync(address, priority);
     Engine::Application::Current().AddUpdateStep(

@@ -26,8 +26,6 @@ public:
 
     // The package's name.
     const Core::String& PackageName() const noexcept;
-    // The version of the manifest in use, null before one is loaded.
-    Core::String ActiveVersion() const;
 
     // Initialises the package in host mode: a remote server with a local cache. A cached active version
     // is loaded so that cached assets can be used. Raises Core::ArgumentNullException without a remote

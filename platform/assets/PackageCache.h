@@ -23,8 +23,6 @@ class PackageCache {
 public:
     PackageCache(std::filesystem::path root, std::string package);
 
-    // The folder of this package's cache.
-    const std::filesystem::path& Folder() const noexcept { return _folder; }
     // Where the package file `name` lives once downloaded.
     std::filesystem::path FilePath(std::string_view name) const;
     // True when the cached copy of `file` is there with the manifest's size and digest.

@@ -27,8 +27,6 @@ const ManagerSettings& PackageManager::Settings() { return State().settings; }
 
 void PackageManager::Initialize() { State().initialized = true; }
 
-bool PackageManager::Initialized() { return State().initialized; }
-
 void PackageManager::Destroy() {
     ManagerState& state = State();
     state.initialized = false;
@@ -39,7 +37,8 @@ void PackageManager::Destroy() {
 Core::Ref<Package> PackageManager::CreatePackage(const Core::String& name) {
     ManagerState& state = State();
     if (!state.initialized) throw Core::InvalidOperationException(u"the package manager is not initialised");
-    if (state.packages.contains(name)) throw Core::InvalidOperationException(Core::String(u"the package exists: ") + name);
+    if (state.packages.contains(name))
+        throw Core::InvalidOperationException(Core::String(u"the package exists: ") + name);
     auto package = Core::New<Package>(name, state.settings.cacheRoot, state.settings.builtinRoot);
     state.packages.emplace(name, package);
     return package;

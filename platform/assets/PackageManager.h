@@ -30,8 +30,6 @@ public:
 
     // Makes the manager ready for packages; a second call before Destroy does nothing.
     static void Initialize();
-    // True between Initialize and Destroy.
-    static bool Initialized();
     // Forgets every package and the default package.
     static void Destroy();
 

@@ -15,6 +15,7 @@ class PackageOperation : public Engine::AsyncOperation {
 public:
     // True once the operation has succeeded or failed.
     bool IsDone() const override { return _status == OperationStatus::Succeeded || _status == OperationStatus::Failed; }
+    // Progress from 0 to 1; 1 once done.
     float Progress() const override { return IsDone() ? 1.0f : _progress; }
     // The current status.
     OperationStatus Status() const noexcept { return _status; }
