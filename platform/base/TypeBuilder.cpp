@@ -38,9 +38,15 @@ TypeBuilderBase::TypeBuilderBase(Type& type, const std::type_info& id, TypeKind 
         _type._name = String::FromUtf8(spelled);
         return;
     }
-    std::string ns = spelled.substr(0, split);
-    for (std::size_t at = ns.find("::"); at != std::string::npos; at = ns.find("::", at))
-        ns.replace(at, 2, ".");
+    std::string ns;
+    for (std::size_t i = 0; i < split; ++i) {
+        if (spelled[i] == ':' && spelled[i + 1] == ':') {
+            ns += '.';
+            ++i;
+        } else {
+            ns += spelled[i];
+        }
+    }
     _type._namespace = String::FromUtf8(ns);
     _type._name = String::FromUtf8(spelled.substr(split + 2));
 }

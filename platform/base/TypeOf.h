@@ -92,18 +92,19 @@ struct TypeKey<Object> {
 template <typename T>
 const Type* TypeOf() {
     using Key = typename Detail::TypeKey<std::remove_cvref_t<T>>::type;
-    if constexpr (Detail::BuiltinCode<Key>() != TypeCode::Empty) {
-        return Detail::BuiltinType(Detail::BuiltinCode<Key>());
-    } else {
-        static std::atomic<const Type*> cached{nullptr};
-        const Type* type = cached.load(std::memory_order_acquire);
-        if (type == nullptr) [[unlikely]] {
+    static std::atomic<const Type*> cached{nullptr};
+    const Type* type = cached.load(std::memory_order_acquire);
+    if (type == nullptr) [[unlikely]] {
+        if constexpr (Detail::BuiltinCode<Key>() != TypeCode::Empty) {
+            type = Detail::BuiltinType(Detail::BuiltinCode<Key>());
+            cached.store(type, std::memory_order_release);
+        } else {
             bool complete = false;
             type = Detail::ResolveType(typeid(Key), &Detail::TypeDescriber<Key>::Fill, complete);
             if (complete) cached.store(type, std::memory_order_release);
         }
-        return type;
     }
+    return type;
 }
 
 }  // namespace Core

@@ -360,7 +360,9 @@ TEST(ReflectTest, SystemAndUserAssemblies) {
     for (const auto* assembly : Core::Assembly::GetLoadedAssemblies()) {
         const bool platform = assembly->Name() != u"Main" && assembly->Name() != u"ZunTolvane" &&
                               !assembly->Name().EndsWith(u"Sample") && assembly->Name().IndexOf(u'.') > 0;
-        if (platform) EXPECT_FALSE(Reflect::IsUserAssembly(assembly)) << assembly->Name().ToUtf8();
+        if (platform) {
+            EXPECT_FALSE(Reflect::IsUserAssembly(assembly)) << assembly->Name().ToUtf8();
+        }
     }
     EXPECT_TRUE(Reflect::IsUserAssembly(Core::Assembly::Find(u"ZunTolvane")));
     EXPECT_FALSE(Reflect::IsUserAssembly(Core::Assembly::Find(u"corebase")));

@@ -178,7 +178,9 @@ TEST(ObjectTest, EqualityAndHashAgree) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
         EXPECT_EQ(c.a == c.b, c.equal);
-        if (c.equal) EXPECT_EQ(c.a.Hash(), c.b.Hash());
+        if (c.equal) {
+            EXPECT_EQ(c.a.Hash(), c.b.Hash());
+        }
     }
     EXPECT_FALSE(Object::ReferenceEquals(Core::String(u"ab"), Core::String(u"ab")));
     EXPECT_FALSE(Object::ReferenceEquals(Point{1, 2}, Point{1, 2}));

@@ -33,7 +33,9 @@ TEST(RegistryWalkTest, EveryRegistrationIsConsistent) {
     for (const Type* type : types) {
         SCOPED_TRACE(type->FullName().ToUtf8());
         ASSERT_NE(type->GetAssembly(), nullptr);
-        if (!type->Namespace().StartsWith(u"(anonymous")) EXPECT_EQ(Type::GetType(type->FullName().View()), type);
+        if (!type->Namespace().StartsWith(u"(anonymous")) {
+            EXPECT_EQ(Type::GetType(type->FullName().View()), type);
+        }
 
         // Declared members: owned by this type, one per name and kind, typed getters and setters.
         std::set<std::pair<std::u16string, Core::MemberKind>> seen;
@@ -48,7 +50,9 @@ TEST(RegistryWalkTest, EveryRegistrationIsConsistent) {
             if (member->MemberType() == Core::MemberKind::Property) {
                 auto* property = static_cast<const Core::PropertyInfo*>(member);
                 ASSERT_NE(property->PropertyType(), nullptr);
-                if (property->CanWrite()) EXPECT_EQ(property->SetterType(), property->PropertyType());
+                if (property->CanWrite()) {
+                    EXPECT_EQ(property->SetterType(), property->PropertyType());
+                }
             }
             for (const auto& marker : member->GetCustomAttributes(false)) {
                 EXPECT_TRUE(Core::TypeOf<Core::Attribute>()->IsAssignableFrom(marker->GetType()));
@@ -65,8 +69,12 @@ TEST(RegistryWalkTest, EveryRegistrationIsConsistent) {
         EXPECT_EQ(type->GetFields(kInstance), expected);
 
         // Shape: bases, interfaces, generic and array registrations found back from their parts.
-        if (type->IsInterface()) EXPECT_EQ(type->BaseType(), nullptr);
-        if (type->BaseType() != nullptr) EXPECT_FALSE(type->BaseType()->IsInterface());
+        if (type->IsInterface()) {
+            EXPECT_EQ(type->BaseType(), nullptr);
+        }
+        if (type->BaseType() != nullptr) {
+            EXPECT_FALSE(type->BaseType()->IsInterface());
+        }
         for (const Type* iface : type->GetInterfaces())
             EXPECT_TRUE(iface->IsInterface());
         if (type->IsConstructedGenericType()) {
@@ -75,7 +83,9 @@ TEST(RegistryWalkTest, EveryRegistrationIsConsistent) {
             EXPECT_EQ(definition->GenericArity(), static_cast<std::int32_t>(type->GetGenericArguments().size()));
             EXPECT_EQ(definition->MakeGenericType(type->GetGenericArguments()), type);
         }
-        if (type->IsArray()) EXPECT_EQ(type->GetElementType()->MakeArrayType(), type);
+        if (type->IsArray()) {
+            EXPECT_EQ(type->GetElementType()->MakeArrayType(), type);
+        }
         if (type->IsEnum()) {
             const Core::TypeCode code = type->GetEnumUnderlyingType()->GetTypeCode();
             EXPECT_TRUE(code >= Core::TypeCode::SByte && code <= Core::TypeCode::UInt64);
