@@ -1,0 +1,189 @@
+// A package in host mode against a loopback host: version, manifest, tag download and loads by address.
+#include "platform/assets/Package.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "platform/assets/PackageCache.h"
+#include "platform/assets/PackageManager.h"
+#include "platform/assets/RemoteLayout.h"
+#include "platform/assets/Sha256.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/base/Exceptions.h"
+#include "platform/engine/Application.h"
+#include "tests/platform/assets/LoopbackServer.h"
+#include "tests/support/StepUntil.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Digest(const std::string& s) {
+    return Assets::Sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()));
+}
+
+class Remote : public Assets::IRemoteServices {
+public:
+    explicit Remote(std::string base) : _base(std::move(base)) {}
+    Core::String GetMainUrl(const Core::String& f) override { return Core::String::FromUtf8(_base) + u"/" + f; }
+    Core::String GetFallbackUrl(const Core::String& f) override { return GetMainUrl(f); }
+
+private:
+    std::string _base;
+};
+
+// Hands back the stored bytes in upper case, to show that loads go through it.
+class UpperCase : public Assets::IDecryptionServices {
+public:
+    Core::Ref<Assets::AssetBundle> LoadBundle(const Assets::DecryptFileInfo& info, Core::Ref<Core::Stream>&) override {
+        std::string bytes = *Assets::ReadWholeFile(info.fileLoadPath.ToUtf8());
+        for (char& c : bytes)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return Core::New<Assets::AssetBundle>(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    }
+    Core::Ref<Assets::BundleLoadRequest> LoadBundleAsync(const Assets::DecryptFileInfo&,
+                                                         Core::Ref<Core::Stream>&) override {
+        return nullptr;
+    }
+};
+
+// A remote package "P" at version "1.0": one bundle tagged "T" with two assets.
+class PackageTest : public ::testing::Test {
+protected:
+    const std::string bundle = "hello world!";
+    std::string version = "1.0\n";
+    fs::path root = fs::temp_directory_path() / ("package-test-" + std::to_string(::getpid()));
+    AssetsTest::LoopbackServer server;
+    std::mutex mutex;
+    std::map<std::string, std::string> queries;
+    Engine::Application app;
+
+    void SetUp() override {
+        fs::remove_all(root);
+        Assets::PackageManifest manifest{"P", "1.0", {{"b.bundle", bundle.size(), Digest(bundle), {"T"}, {}}}};
+        manifest.files[0].assets = {{"A/x.txt", 0, 5}, {"A/y.txt", 6, 6}};
+        Assets::WriteFileAtomically(root / "remote" / Assets::ManifestFileName("P", "1.0"),
+                                    Assets::WriteManifest(manifest));
+        Assets::WriteFileAtomically(root / "remote" / "b.bundle", bundle);
+        server.http.Get(R"(/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
+            std::string name = req.matches[1];
+            {
+                std::lock_guard lock(mutex);
+                queries[name] = req.get_param_value("t");
+            }
+            if (name == Assets::VersionFileName("P")) return res.set_content(version, "text/plain");
+            auto text = Assets::ReadWholeFile(root / "remote" / name);
+            if (!text) {
+                res.status = 404;
+                return;
+            }
+            res.set_content(*text, "application/octet-stream");
+        });
+        server.Start();
+        Assets::PackageManager::Destroy();
+        Assets::PackageManager::SetSettings({root / "cache", root / "builtin"});
+        Assets::PackageManager::Initialize();
+    }
+    void TearDown() override {
+        Assets::PackageManager::Destroy();
+        fs::remove_all(root);
+    }
+
+    Core::Ref<Assets::Package> Initialized(Core::Ref<Assets::IDecryptionServices> decryption = nullptr) {
+        auto package = Assets::PackageManager::CreatePackage(u"P");
+        Assets::PackageManager::SetDefaultPackage(package);
+        Finish(package->InitializeAsync({Core::New<Remote>(server.Url()), nullptr, std::move(decryption)}));
+        return package;
+    }
+    template <typename Op>
+    Core::Ref<Op> Finish(Core::Ref<Op> op) {
+        EXPECT_TRUE(TestSupport::StepUntil([&] { app.Step(0.02); }, [&] { return op->IsDone(); }));
+        return op;
+    }
+    std::string Query(const std::string& name) {
+        std::lock_guard lock(mutex);
+        return queries.count(name) ? queries[name] : "<none>";
+    }
+};
+
+TEST_F(PackageTest, VersionRequestCarriesATimeStampAndOnlySafeTextsPass) {
+    auto package = Initialized();
+    auto op = Finish(package->FetchVersionAsync(true, 10));
+    EXPECT_EQ(op->Status(), Assets::OperationStatus::Succeeded);
+    EXPECT_EQ(op->PackageVersion().ToUtf8(), "1.0");
+    EXPECT_FALSE(Query(Assets::VersionFileName("P")).empty());
+    Finish(package->FetchVersionAsync(false, 10));
+    EXPECT_EQ(Query(Assets::VersionFileName("P")), "");
+
+    for (const char* bad : {"../1.0", "", "1.0/..", "a b"}) {
+        version = bad;
+        auto failed = Finish(package->FetchVersionAsync(true, 10));
+        EXPECT_EQ(failed->Status(), Assets::OperationStatus::Failed) << bad;
+        EXPECT_TRUE(failed->PackageVersion().IsNull());
+        EXPECT_FALSE(failed->Error().empty());
+    }
+}
+
+TEST_F(PackageTest, ManifestUpdateSavesTheActiveVersionOnlyWhenAsked) {
+    auto package = Initialized();
+    fs::path active = root / "cache/P" / Assets::VersionFileName("P");
+    EXPECT_EQ(Finish(package->UpdateManifestAsync(u"1.0", false, 10))->Status(), Assets::OperationStatus::Succeeded);
+    EXPECT_FALSE(fs::exists(active));
+    EXPECT_EQ(Finish(package->UpdateManifestAsync(u"1.0", true, 10))->Status(), Assets::OperationStatus::Succeeded);
+    EXPECT_EQ(Assets::ReadWholeFile(active), "1.0");
+    auto missing = Finish(package->UpdateManifestAsync(u"2.0", true, 10));
+    EXPECT_EQ(missing->Status(), Assets::OperationStatus::Failed);
+    EXPECT_EQ(Assets::ReadWholeFile(active), "1.0");
+}
+
+TEST_F(PackageTest, TaggedFilesDownloadOnceAndAssetsLoadByAddress) {
+    auto package = Initialized();
+    Finish(package->UpdateManifestAsync(u"1.0", true, 10));
+    EXPECT_EQ(package->CreateTagDownloader(u"other", 10, 3, 10)->TotalDownloadCount(), 0);
+    auto downloader = package->CreateTagDownloader(u"T", 10, 3, 10);
+    ASSERT_EQ(downloader->TotalDownloadCount(), 1);
+    EXPECT_EQ(downloader->TotalDownloadBytes(), static_cast<std::int64_t>(bundle.size()));
+    downloader->BeginDownload();
+    EXPECT_EQ(Finish(downloader)->Status(), Assets::OperationStatus::Succeeded);
+    EXPECT_EQ(package->CreateTagDownloader(u"T", 10, 3, 10)->TotalDownloadCount(), 0);
+
+    auto y = Finish(Assets::PackageManager::LoadAssetAsync(u"A/y.txt"));
+    ASSERT_EQ(y->Status(), Assets::OperationStatus::Succeeded);
+    EXPECT_EQ(y->GetAsset<Assets::TextAsset>()->text().ToUtf8(), "world!");
+    y->Release();
+    EXPECT_FALSE(y->AssetObject());
+
+    auto none = Finish(Assets::PackageManager::LoadAssetAsync(u"A/none.txt"));
+    EXPECT_EQ(none->Status(), Assets::OperationStatus::Failed);
+    EXPECT_NE(none->Error().ToUtf8().find("A/none.txt"), std::string::npos);
+}
+
+TEST_F(PackageTest, AnInstalledDecryptionServiceOpensEveryBundle) {
+    auto package = Initialized(Core::New<UpperCase>());
+    Finish(package->UpdateManifestAsync(u"1.0", true, 10));
+    auto downloader = package->CreateTagDownloader(u"T", 10, 3, 10);
+    downloader->BeginDownload();
+    Finish(downloader);
+    auto x = Finish(Assets::PackageManager::LoadAssetAsync(u"A/x.txt"));
+    ASSERT_EQ(x->Status(), Assets::OperationStatus::Succeeded);
+    EXPECT_EQ(x->GetAsset<Assets::TextAsset>()->text().ToUtf8(), "HELLO");
+}
+
+TEST_F(PackageTest, MisuseIsRaised) {
+    EXPECT_THROW(Assets::PackageManager::LoadAssetAsync(u"A/x.txt"), Core::InvalidOperationException);
+    auto package = Initialized();
+    EXPECT_THROW(Assets::PackageManager::CreatePackage(u"P"), Core::InvalidOperationException);
+    EXPECT_THROW(Assets::PackageManager::CreatePackage(u"../P"), Core::FormatException);
+    EXPECT_THROW(package->InitializeAsync({Core::New<Remote>(server.Url()), nullptr, nullptr}),
+                 Core::InvalidOperationException);
+    EXPECT_THROW(package->CreateTagDownloader(u"T", 10, 3, 10), Core::InvalidOperationException);
+    auto other = Assets::PackageManager::CreatePackage(u"Q");
+    EXPECT_THROW(other->InitializeAsync({}), Core::ArgumentNullException);
+}
+
+}  // namespace
