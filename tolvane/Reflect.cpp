@@ -101,10 +101,19 @@ private:
 
 }  // namespace
 
-const Ref<Core::Array<String>> Reflect::SystemAssemblyPrefixList =
-    New<Core::Array<String>>(std::initializer_list<String>{
+namespace {
+
+// The prefix list, made at its first use, so that it is ready whenever a Reflect operation runs.
+const Ref<Core::Array<String>>& Prefixes() {
+    static const Ref<Core::Array<String>> prefixes = New<Core::Array<String>>(std::initializer_list<String>{
         String(u"corebase"), String(u"corefacade"), String(u"Core."), String(u"Runtime."), String(u"Platform."),
         String(u"EnginePackages."), String(u"Engine."), String(u"EngineEditor.")});
+    return prefixes;
+}
+
+}  // namespace
+
+const Ref<Core::Array<String>> Reflect::SystemAssemblyPrefixList = Prefixes();
 
 bool Reflect::IsList(const Type* type) { return Core::TypeOf<Core::IList>()->IsAssignableFrom(type); }
 
@@ -176,7 +185,7 @@ std::vector<Ref<Core::Attribute>> Reflect::Markers(const MemberInfo* element, co
 bool Reflect::IsUserAssembly(const Assembly* assembly) {
     if (assembly == nullptr) ThrowNull(u"assembly");
     const String fullName = assembly->FullName();
-    for (const String& prefix : *SystemAssemblyPrefixList) {
+    for (const String& prefix : *Prefixes()) {
         if (fullName.StartsWith(prefix.View())) return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TypeFixtures.h"
@@ -12,6 +13,20 @@
 #include "platform/base/List.h"
 #include "platform/base/SortedDictionary.h"
 #include "platform/base/Type.h"
+
+// Described only by the concurrency test, so that its threads race for the first description.
+namespace Raced {
+class Target : public Core::RefObject {
+    TOLVANE_CLASS(Target)
+public:
+    std::int32_t a = 0;
+    Core::String b;
+    Core::Ref<Core::List<Core::Ref<Target>>> c;
+};
+void Target::Describe(Core::TypeBuilder<Target>& t) {
+    t.Namespace("Raced").Field("a", &Target::a).Field("b", &Target::b).Field("c", &Target::c);
+}
+}  // namespace Raced
 
 namespace {
 
@@ -38,6 +53,26 @@ TEST(TypeTest, IdentityIsOnePointerPerTypeWhateverTheSpelling) {
     EXPECT_NE(TypeOf<std::int32_t>(), TypeOf<std::uint32_t>());
     EXPECT_EQ(Core::New<ItemRecord>()->GetType(), TypeOf<ItemRecord>());
     EXPECT_EQ(Core::Ref<BaseRecord>(Core::New<ItemRecord>())->GetType(), TypeOf<ItemRecord>());
+}
+
+TEST(TypeTest, ConcurrentFirstUseYieldsOneCompleteDescriptor) {
+    constexpr int kThreads = 8;
+    const Core::Type* seen[kThreads] = {};
+    std::size_t fieldCounts[kThreads] = {};
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < kThreads; ++i) {
+            threads.emplace_back([&, i] {
+                seen[i] = TypeOf<Raced::Target>();
+                fieldCounts[i] = seen[i]->GetFields().size();
+            });
+        }
+    }
+    for (int i = 0; i < kThreads; ++i) {
+        EXPECT_EQ(seen[i], seen[0]);
+        EXPECT_EQ(fieldCounts[i], 3u);
+    }
+    EXPECT_EQ(seen[0]->GetField(u"c")->FieldType()->GetGenericArguments()[0], seen[0]);
 }
 
 TEST(TypeTest, NamesKindsAndBases) {
