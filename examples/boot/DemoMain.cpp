@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
@@ -38,10 +39,12 @@ int main(int argc, char** argv) {
     fs::path work = BesideExecutable("../demo-run");
     bool failMain = false;
     bool keepCache = false;
+    int frontFailures = 0;
     cli.add_option("--package", package, "the remote package folder")->capture_default_str();
     cli.add_option("--work", work, "folder for the cache and the front configuration")->capture_default_str();
     cli.add_flag("--fail-main", failMain, "the main host answers every request with 503");
     cli.add_flag("--keep-cache", keepCache, "start from the cache of the last run");
+    cli.add_option("--front-failures", frontFailures, "the front configuration host fails this many requests first");
     CLI11_PARSE(cli, argc, argv);
 
     if (!keepCache) fs::remove_all(work / "cache");
@@ -53,9 +56,12 @@ int main(int argc, char** argv) {
                                 fmt::format(R"({{"focusVersion":"1.0.0","cdn":"","defaultHostServer":"{}",)"
                                             R"("fallbackHostServer":"{}"}})",
                                             main.BaseUrl(), fallback.BaseUrl()));
-    Demo::AssetHost front(work / "front", {});
+    Demo::HostFaults frontFaults;
+    frontFaults.failFirst = frontFailures;
+    Demo::AssetHost front(work / "front", frontFaults);
     fmt::print("demo: main host {}{}, fallback host {}, front {}\n", main.BaseUrl(), failMain ? " (failing)" : "",
                fallback.BaseUrl(), front.BaseUrl());
+    std::fflush(stdout);
 
     Assets::PackageManager::SetSettings({work / "cache", work / "builtin"});
     Aot::RegisterLauncher();
@@ -72,6 +78,8 @@ int main(int argc, char** argv) {
         app.Step(std::chrono::duration<double>(frame).count());
         std::this_thread::sleep_for(frame);
     }
+    fmt::print("demo: requests to the front host {}, the main host {}, the fallback host {}\n", front.TotalHits(),
+               main.TotalHits(), fallback.TotalHits());
     if (app.IsQuitRequested()) {
         fmt::print("demo: the launcher requested the exit\n");
         return 1;

@@ -21,16 +21,18 @@ struct AssetHost::Impl {
     std::thread thread;
     mutable std::mutex mutex;
     std::map<std::string, int> hits;
+    int served = 0;
 
-    void Count(const std::string& name) {
+    // Counts the request; false when it is one of the first `failFirst`.
+    bool Count(const std::string& name) {
         std::lock_guard lock(mutex);
         ++hits[name];
+        return ++served > faults.failFirst;
     }
 
     void Serve(const httplib::Request& request, httplib::Response& response) {
         std::string name = request.matches[1];
-        Count(name);
-        if (faults.down) {
+        if (!Count(name) || faults.down) {
             response.status = 503;
             return;
         }
@@ -78,6 +80,11 @@ int AssetHost::Hits(const std::string& fileName) const {
     std::lock_guard lock(_impl->mutex);
     auto it = _impl->hits.find(fileName);
     return it == _impl->hits.end() ? 0 : it->second;
+}
+
+int AssetHost::TotalHits() const {
+    std::lock_guard lock(_impl->mutex);
+    return _impl->served;
 }
 
 }  // namespace Demo

@@ -13,6 +13,8 @@ namespace Demo {
 struct HostFaults {
     // Every request fails with 503.
     bool down = false;
+    // The first this many requests fail with 503.
+    int failFirst = 0;
     // These files are served with their bytes changed (same length).
     std::set<std::string> corrupt;
     // These files stop half-way: the connection closes before the promised length.
@@ -33,6 +35,8 @@ public:
     std::string BaseUrl() const;
     // Number of requests for `fileName` so far.
     int Hits(const std::string& fileName) const;
+    // Number of requests so far.
+    int TotalHits() const;
 
 private:
     struct Impl;
