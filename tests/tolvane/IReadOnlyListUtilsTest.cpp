@@ -117,6 +117,7 @@ TEST(IReadOnlyListUtils, SequenceEqualComparesCountsFirstThenEachIndex) {
     const Case cases[] = {
         {{}, {}, true, 0},
         {{1, 2}, {1}, false, 0},
+        {{1}, {1, 2}, false, 0},
         {{1, 2, 3}, {1, 2, 3}, true, 3},
         {{1, 9, 3}, {1, 2, 3}, false, 2},
     };

@@ -204,6 +204,16 @@ TEST(PriorityQueue, ClearGivesTheItemsInSlotOrderAndKeepsTheArray) {
     EXPECT_EQ(queue.Count(), 0);
     EXPECT_EQ(queue.Capacity(), 51);
 
+    std::vector<std::weak_ptr<int>> held;
+    for (int v : {1, 2, 3}) {
+        auto item = Core::New<int>(v);
+        held.push_back(item);
+        queue.Enqueue(std::move(item));
+    }
+    queue.Clear();
+    for (const auto& item : held)
+        EXPECT_TRUE(item.expired());
+
     IntQueue numbers;
     for (int32_t v : {7, 8, 9})
         numbers.Enqueue(v);
