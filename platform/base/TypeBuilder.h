@@ -106,7 +106,11 @@ template <typename C>
 C& Target(const Object& instance, const MemberInfo& member) {
     if (instance.IsNull()) throw TargetException(u"Non-static member requires a target.");
     C* target = nullptr;
-    if constexpr (std::is_polymorphic_v<C>) {
+    if constexpr (requires(RefObject * p) { static_cast<C*>(p); }) {
+        // An instance of exactly the declaring class needs no search of its bases.
+        RefObject* object = instance.GetRef().get();
+        target = instance.GetType() == TypeOf<C>() ? static_cast<C*>(object) : dynamic_cast<C*>(object);
+    } else if constexpr (std::is_polymorphic_v<C>) {
         target = dynamic_cast<C*>(instance.GetRef().get());
     } else {
         auto* box = dynamic_cast<Box<C>*>(instance.GetRef().get());
