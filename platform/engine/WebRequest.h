@@ -91,8 +91,11 @@ public:
 
     // The request, or null once it is gone.
     Core::Ref<WebRequest> webRequest() const { return _request.lock(); }
+    // True once the request has finished (or is gone).
     bool IsDone() const override;
+    // Raises WebRequestException with the request's error text unless it succeeded.
     void ThrowIfFailed() const override;
+    // Aborts the request.
     void Abort() override;
 
 private:

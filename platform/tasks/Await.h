@@ -25,6 +25,7 @@ public:
         if (!_operation) throw Core::ArgumentNullException(u"operation");
     }
 
+    // The coroutine protocol: ready when done or cancelled; otherwise polled at each update step.
     bool await_ready() const { return _token.IsCancellationRequested() || _operation->IsDone(); }
     void await_suspend(std::coroutine_handle<> handle) {
         auto pending = PendingResume::Share(handle);
@@ -62,6 +63,7 @@ public:
         if (!_condition) throw Core::ArgumentNullException(u"condition");
     }
 
+    // The coroutine protocol: ready when the condition holds; otherwise tested at each update step.
     bool await_ready() const { return _token.IsCancellationRequested() || _condition(); }
     void await_suspend(std::coroutine_handle<> handle) {
         auto pending = PendingResume::Share(handle);
@@ -80,6 +82,7 @@ private:
 
 // Resumes at the next update step.
 struct NextFrame {
+    // The coroutine protocol: never ready; resumed by the next update step.
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle) {
         auto pending = PendingResume::Share(handle);
@@ -93,6 +96,7 @@ struct NextFrame {
 
 // Moves the task to the main thread: completes at once there, otherwise resumes at the next update step.
 struct SwitchToMainThread {
+    // The coroutine protocol: ready on the main thread; otherwise posted to it.
     bool await_ready() const { return Engine::Application::IsMainThread(); }
     void await_suspend(std::coroutine_handle<> handle) {
         auto pending = PendingResume::Share(handle);

@@ -20,6 +20,7 @@ public:
     // Drops the handle, stating that nobody waits for the task.
     void Forget() const noexcept {}
 
+    // The coroutine protocol: starts at once, frees itself at the end, logs what escapes.
     struct promise_type {
         promise_type() = default;
         // A member coroutine of a reference type keeps its object alive until it ends.
