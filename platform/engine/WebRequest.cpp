@@ -80,9 +80,13 @@ struct WebRequest::Transfer {
 
     static int Verify(X509_STORE_CTX* ctx, void* self) {
         auto* t = static_cast<Transfer*>(self);
+        // The host of this connection: the server name sent (which follows redirects), else the URL's host.
+        std::string host = t->host;
+        auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(ctx, SSL_get_ex_data_X509_STORE_CTX_idx()));
+        if (const char* name = ssl ? SSL_get_servername(ssl, TLSEXT_NAMETYPE_host_name) : nullptr) host = name;
         X509_VERIFY_PARAM* param = X509_STORE_CTX_get0_param(ctx);
-        if (X509_VERIFY_PARAM_set1_ip_asc(param, t->host.c_str()) != 1)
-            X509_VERIFY_PARAM_set1_host(param, t->host.c_str(), t->host.size());
+        if (X509_VERIFY_PARAM_set1_ip_asc(param, host.c_str()) != 1)
+            X509_VERIFY_PARAM_set1_host(param, host.c_str(), host.size());
         const bool valid = X509_verify_cert(ctx) == 1;
         if (!t->handler || t->handler->IsDisposed()) return valid ? 1 : 0;
         std::vector<std::uint8_t> der;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -80,6 +81,22 @@ TEST(FrameLoopTest, QuitEndsTheRunWithItsExitCodeAndStopsFurtherFrames) {
     EXPECT_EQ(app.FrameCount(), 3);
     app.Step(1);
     EXPECT_EQ(app.FrameCount(), 3);
+}
+
+TEST(FrameLoopTest, ARealTimeRunPacesFramesByTheClock) {
+    Engine::ApplicationSettings settings;
+    settings.frameSeconds = 0.01;
+    Application app(settings);
+    const auto start = std::chrono::steady_clock::now();
+    app.AddUpdateStep([&] {
+        if (app.FrameCount() == 5) Application::Quit();
+        return true;
+    });
+    EXPECT_EQ(app.Run(), 0);
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(app.FrameCount(), 5);
+    EXPECT_GE(app.Time(), 0.045);
+    EXPECT_LE(app.Time(), elapsed + 1e-9);
 }
 
 TEST(FrameLoopTest, OnlyOneApplicationAtATime) {
