@@ -185,8 +185,9 @@ std::vector<Ref<Core::Attribute>> Reflect::Markers(const MemberInfo* element, co
 bool Reflect::IsUserAssembly(const Assembly* assembly) {
     if (assembly == nullptr) ThrowNull(u"assembly");
     const String fullName = assembly->FullName();
+    const Core::CultureInfo& culture = Core::CultureInfo::CurrentCulture();
     for (const String& prefix : *Prefixes()) {
-        if (fullName.StartsWith(prefix.View())) return false;
+        if (culture.IsPrefix(fullName.View(), prefix.View())) return false;
     }
     return true;
 }

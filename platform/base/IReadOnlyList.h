@@ -21,6 +21,14 @@ public:
     T operator[](std::int32_t index) const { return ItemAt(index); }
     // Enumerates the elements by index.
     Ref<IEnumerator<T>> GetEnumerator() const override;
+
+protected:
+    IReadOnlyList() noexcept { (void)_described; }
+
+private:
+    // Describes the type at start-up wherever an implementation is instantiated, so that it is found from
+    // its element type's descriptor before it is first asked for.
+    static inline const Type* const _described = TypeOf<IReadOnlyList>();
 };
 
 namespace Detail {
@@ -53,6 +61,7 @@ Ref<IEnumerator<T>> IReadOnlyList<T>::GetEnumerator() const {
 
 template <typename T>
 void IReadOnlyList<T>::Describe(TypeBuilder<IReadOnlyList<T>>& t) {
+    (void)_described;
     t.Namespace("Core").AsInterface().template Generic<T>("IReadOnlyList").template Interface<IEnumerable<T>>();
 }
 

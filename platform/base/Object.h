@@ -42,7 +42,7 @@ concept InlineValue = std::is_enum_v<T> ||
                         std::is_base_of_v<MemberInfo, std::remove_cv_t<std::remove_pointer_t<T>>> ||
                         std::is_same_v<std::remove_cv_t<std::remove_pointer_t<T>>, Assembly>));
 
-// A class that describes itself (TOLVANE_CLASS or TOLVANE_STRUCT) as exactly this class.
+// A class that describes itself (TOLVANE_CLASS or TOLVANE_TYPE) as exactly this class.
 template <typename T>
 concept SelfDescribed = requires {
     typename T::TolvaneSelf;

@@ -23,6 +23,10 @@ bool Matches(const MemberInfo& member, BindingFlags flags, bool inherited) {
     return true;
 }
 
+// The order in which members of different kinds are reported; the binary record layout depends on it.
+constexpr MemberKind kReportOrder[] = {MemberKind::Method, MemberKind::Constructor, MemberKind::Property,
+                                       MemberKind::Event,  MemberKind::Field,       MemberKind::NestedType};
+
 void AddInterfaces(const Type* iface, std::vector<const Type*>& out) {
     if (std::find(out.begin(), out.end(), iface) != out.end()) return;
     out.push_back(iface);
@@ -150,12 +154,14 @@ bool Type::IsInstanceOfType(const Object& value) const { return IsAssignableFrom
 
 std::vector<const MemberInfo*> Type::GetMembers(BindingFlags flags) const {
     std::vector<const MemberInfo*> found;
-    bool inherited = false;
-    for (const Type* t = this; t != nullptr; t = t->_baseType, inherited = true) {
-        for (const auto& member : t->_members) {
-            if (Matches(*member, flags, inherited)) found.push_back(member.get());
+    for (const MemberKind kind : kReportOrder) {
+        bool inherited = false;
+        for (const Type* t = this; t != nullptr; t = t->_baseType, inherited = true) {
+            for (const auto& member : t->_members) {
+                if (member->MemberType() == kind && Matches(*member, flags, inherited)) found.push_back(member.get());
+            }
+            if (HasFlags(flags, BindingFlags::DeclaredOnly)) break;
         }
-        if (HasFlags(flags, BindingFlags::DeclaredOnly)) break;
     }
     return found;
 }

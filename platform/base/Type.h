@@ -115,7 +115,8 @@ public:
     const PropertyInfo* GetProperty(std::u16string_view name, BindingFlags flags = BindingFlags::Instance |
                                                                                    BindingFlags::Static |
                                                                                    BindingFlags::Public) const;
-    // Members of every kind matching `flags`, in declaration order, own ones first.
+    // Members of every kind matching `flags`, by kind (methods, constructors, properties, events, fields,
+    // nested types); within a kind, own ones in declaration order first, then each base's, nearest first.
     std::vector<const MemberInfo*> GetMembers(BindingFlags flags = BindingFlags::Instance | BindingFlags::Static |
                                                                    BindingFlags::Public) const;
     // Members of every kind named `name` matching `flags`.

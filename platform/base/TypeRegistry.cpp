@@ -74,7 +74,7 @@ TypeRegistry::TypeRegistry() {
     define(u"Platform.Csv", {u"Csv"});
     define(u"EnginePackages.Assets", {u"Assets"});
     define(u"Engine.CoreModule", {u"Engine"});
-    define(u"EngineEditor.Tools", {});
+    define(u"EngineEditor.Tools", {u"Tools"});
     fallback = define(u"Main", {});
 }
 

@@ -380,6 +380,8 @@ TEST(ReflectTest, LoadableTypesSkipTheOnesThatFailed) {
 
 TEST(ReflectTest, AllTypesIsLazyOverTheAssembliesOfTheCall) {
     TypeOf<Base>();
+    Core::Assembly& partly = Core::Assembly::Define(u"ReflectPartly").Add<Ids>();
+    partly.AddLoadFailure(String(u"ReflectPartly.Gone"), String(u"missing"));
     const auto userOnly = Reflect::GetAllTypes();
     const auto everything = Reflect::GetAllTypes(false);
     Core::Assembly& later = Core::Assembly::Define(u"ReflectLater").Add<Shadow>();
@@ -389,6 +391,7 @@ TEST(ReflectTest, AllTypesIsLazyOverTheAssembliesOfTheCall) {
     EXPECT_TRUE(Contains(user, TypeOf<Base>()));
     EXPECT_FALSE(Contains(user, TypeOf<Shadow>()));
     EXPECT_FALSE(Contains(user, TypeOf<String>()));
+    EXPECT_TRUE(Contains(user, TypeOf<Ids>())) << "the failed type of its assembly is passed over";
     const auto all = Collect(everything);
     EXPECT_TRUE(Contains(all, TypeOf<String>()));
     EXPECT_TRUE(Contains(all, TypeOf<Base>()));

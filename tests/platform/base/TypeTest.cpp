@@ -10,6 +10,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/IDictionary.h"
 #include "platform/base/IList.h"
+#include "platform/base/IReadOnlyList.h"
 #include "platform/base/List.h"
 #include "platform/base/SortedDictionary.h"
 #include "platform/base/Type.h"
@@ -27,6 +28,29 @@ void Target::Describe(Core::TypeBuilder<Target>& t) {
     t.Namespace("Raced").Field("a", &Target::a).Field("b", &Target::b).Field("c", &Target::c);
 }
 }  // namespace Raced
+
+// Element types whose collections this file instantiates but whose descriptors no test asks for by
+// their C++ type before looking them up from the element type.
+namespace Found {
+enum class Facet : std::int32_t { Flat, Round };
+enum class Cut : std::int32_t { Plain };
+
+// A read-only view that is not a list: its interface type is instantiated on its own.
+class CutView final : public Core::RefObject, public Core::IReadOnlyList<Cut> {
+public:
+    std::int32_t Count() const override { return 0; }
+    Cut ItemAt(std::int32_t) const override { return Cut::Plain; }
+};
+
+// Never called: instantiating the templates is what registers them.
+void InstantiateCollections() {
+    Core::New<Core::List<Facet>>();
+    Core::New<Core::Array<Facet>>(1);
+    Core::New<Core::Dictionary<Facet, std::int32_t>>();
+    Core::New<Core::SortedDictionary<Facet, std::int32_t>>();
+    Core::New<CutView>();
+}
+}  // namespace Found
 
 namespace {
 
@@ -188,6 +212,13 @@ TEST(TypeTest, PropertiesAndOtherMembers) {
     EXPECT_EQ(TypeOf<ReshapedRecord>()->GetProperty(u"Level", kAll | BindingFlags::DeclaredOnly)->PropertyType(),
               TypeOf<Core::String>());
 
+    // Members come by kind (methods, properties, fields), each kind own ones first, then inherited ones.
+    EXPECT_EQ(Names(item->GetMembers(BindingFlags::Instance | BindingFlags::Public)),
+              (std::vector<std::string>{"Recalculate@ItemRecord", "Key@ItemRecord", "Title@ItemRecord",
+                                        "Level@ItemRecord", "Title@BaseRecord", "name@ItemRecord", "weight@ItemRecord",
+                                        "enabled@ItemRecord", "color@ItemRecord", "drops@ItemRecord",
+                                        "extra@ItemRecord", "at@ItemRecord", "id@BaseRecord"}));
+
     const auto recalculate = item->GetMember(u"Recalculate", kAll);
     ASSERT_EQ(recalculate.size(), 1u);
     EXPECT_EQ(recalculate[0]->MemberType(), Core::MemberKind::Method);
@@ -332,6 +363,26 @@ TEST(TypeTest, GenericInstancesRegisterOnTheirElementType) {
                  Core::ArgumentException);
     EXPECT_THROW(list->MakeGenericType({TypeOf<std::int32_t>()}), Core::InvalidOperationException);
     EXPECT_THROW(TypeOf<ItemRecord>()->GetGenericTypeDefinition(), Core::InvalidOperationException);
+}
+
+TEST(TypeTest, InstantiatedCollectionsAreFoundFromTheirElementTypeBeforeFirstUse) {
+    const Core::Type* facet = TypeOf<Found::Facet>();
+    const Core::Type* cut = TypeOf<Found::Cut>();
+    const auto over = [](const char16_t* definition, std::initializer_list<const Core::Type*> arguments) {
+        return Core::Type::GetType(definition)->MakeGenericType(arguments);
+    };
+    const Core::Type* list = over(u"Core.List`1", {facet});
+    const Core::Type* dict = over(u"Core.Dictionary`2", {facet, TypeOf<std::int32_t>()});
+    const Core::Type* sorted = over(u"Core.SortedDictionary`2", {facet, TypeOf<std::int32_t>()});
+    const Core::Type* view = over(u"Core.IReadOnlyList`1", {cut});
+    const Core::Type* array = facet->MakeArrayType();
+    EXPECT_EQ(list, TypeOf<Core::List<Found::Facet>>());
+    EXPECT_EQ(dict, (TypeOf<Core::Dictionary<Found::Facet, std::int32_t>>()));
+    EXPECT_EQ(sorted, (TypeOf<Core::SortedDictionary<Found::Facet, std::int32_t>>()));
+    EXPECT_EQ(view, TypeOf<Core::IReadOnlyList<Found::Cut>>());
+    EXPECT_EQ(array, TypeOf<Core::Array<Found::Facet>>());
+    EXPECT_EQ(over(u"Core.IReadOnlyList`1", {facet}), TypeOf<Core::IReadOnlyList<Found::Facet>>());
+    EXPECT_THROW(over(u"Core.List`1", {cut}), Core::NotSupportedException);
 }
 
 }  // namespace
