@@ -1,5 +1,5 @@
 // Varints over a memory stream beside the same loop over a raw buffer, and interning of texts already
-// pooled from one thread and from eight.
+// pooled from one thread and from eight, beside bare copies of the pooled instances.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -143,6 +143,25 @@ void Intern_AllTexts(benchmark::State& state) {
     InternLoop(state, CopiesOf(0, TextCount), static_cast<std::size_t>(state.thread_index()) * (TextCount / 8));
 }
 BENCHMARK(Intern_AllTexts)->Threads(1)->Threads(8)->UseRealTime();
+
+// The floor under Intern_AllTexts: no pool, only a copy of each pooled instance, in the same order per
+// thread. The copy writes the shared reference count just as handing out the pooled instance does.
+void CopyPooled_AllTexts(benchmark::State& state) {
+    static const std::vector<Core::String> pooled = [] {
+        std::vector<Core::String> texts;
+        for (const auto& text : CopiesOf(0, TextCount))
+            texts.push_back(FilledPool().IsInterned(text));
+        return texts;
+    }();
+    auto next = static_cast<std::size_t>(state.thread_index()) * (TextCount / 8);
+    for (auto _ : state) {
+        Core::String copy = pooled[next];
+        benchmark::DoNotOptimize(copy);
+        if (++next == pooled.size()) next = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(CopyPooled_AllTexts)->Threads(1)->Threads(8)->UseRealTime();
 
 // Each thread interns a group of pooled texts of its own, as loaders of different tables do.
 void Intern_OwnTexts(benchmark::State& state) {

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/FileStream.h"
 #include "platform/base/MemoryStream.h"
 
 using Core::BinaryReader;
@@ -105,6 +110,29 @@ TEST(BinaryRWUtils, ReadingStopsAtFiveBytesAndAtTheEndOfData) {
     BinaryReader values(sequence);
     EXPECT_EQ(BinaryRWUtils::ReadIntV(values), 127);
     EXPECT_EQ(BinaryRWUtils::ReadUIntV(values), 128u);
+}
+
+// The worked values back to back through a file stream whose buffer ends inside values at every offset, so
+// that single-byte reads and writes cross buffer refills and flushes mid-value.
+TEST(BinaryRWUtils, ValuesSplitAcrossStreamBuffersReadBackInOrder) {
+    const std::vector<std::uint32_t> values{0, 127, 128, 300, 16384, 2147483647, 4294967295u, 0x80000000u, 1};
+    const auto path = std::filesystem::temp_directory_path() / ("varints-" + std::to_string(::getpid()));
+    for (std::size_t bufferSize = 1; bufferSize <= 6; ++bufferSize) {
+        SCOPED_TRACE(bufferSize);
+        {
+            BinaryWriter writer(
+                Core::New<Core::FileStream>(path, Core::FileMode::Create, Core::FileAccess::Write, bufferSize));
+            for (const auto value : values)
+                BinaryRWUtils::WriteUIntV(writer, value);
+        }
+        EXPECT_EQ(std::filesystem::file_size(path), 25u);
+        BinaryReader reader(
+            Core::New<Core::FileStream>(path, Core::FileMode::Open, Core::FileAccess::Read, bufferSize));
+        for (const auto value : values)
+            EXPECT_EQ(BinaryRWUtils::ReadUIntV(reader), value);
+        EXPECT_THROW(BinaryRWUtils::ReadIntV(reader), Core::EndOfStreamException);
+    }
+    std::filesystem::remove(path);
 }
 
 TEST(BinaryRWUtils, AbsentOrClosedReadersAndWritersFail) {
