@@ -1,6 +1,7 @@
 #include "platform/base/String.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <new>
 
@@ -12,8 +13,7 @@ namespace {
 
 bool IsWhiteSpace(char16_t c) noexcept {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 }  // namespace
@@ -61,11 +61,19 @@ String::String(std::u16string_view units) : String(Allocate(units.size())) {
     std::copy(units.begin(), units.end(), MutableData());
 }
 
-String::String(char16_t unit, std::size_t count) : String(Allocate(count)) {
-    std::fill_n(MutableData(), count, unit);
-}
+String::String(char16_t unit, std::size_t count) : String(Allocate(count)) { std::fill_n(MutableData(), count, unit); }
 
 String String::FromUtf8(std::string_view bytes) {
+    // A short text is decoded once, into a buffer on the stack, and copied; a long one is measured first.
+    // The UTF-16 form never has more units than the UTF-8 form has bytes.
+    constexpr std::size_t kShort = 256;
+    if (bytes.size() <= kShort) {
+        std::array<char16_t, kShort> decoded;
+        const std::size_t length = Utf::DecodeUtf8(bytes, decoded.data());
+        String s = Allocate(length);
+        std::copy_n(decoded.data(), length, s.MutableData());
+        return s;
+    }
     String s = Allocate(Utf::Utf16Length(bytes));
     Utf::DecodeUtf8(bytes, s.MutableData());
     return s;
@@ -82,9 +90,7 @@ std::string String::ToUtf8() const {
     return out;
 }
 
-bool String::IsNullOrWhiteSpace(const String& s) noexcept {
-    return std::all_of(s.begin(), s.end(), IsWhiteSpace);
-}
+bool String::IsNullOrWhiteSpace(const String& s) noexcept { return std::all_of(s.begin(), s.end(), IsWhiteSpace); }
 
 char16_t String::operator[](std::int32_t index) const {
     if (index < 0 || index >= Length()) {
@@ -96,8 +102,10 @@ char16_t String::operator[](std::int32_t index) const {
 String String::Substring(std::int32_t start) const { return Substring(start, Length() - start); }
 
 String String::Substring(std::int32_t start, std::int32_t length) const {
-    if (start < 0 || start > Length()) throw ArgumentOutOfRangeException("startIndex", "startIndex cannot be larger than length of string.");
-    if (length < 0 || start > Length() - length) throw ArgumentOutOfRangeException("length", "Index and length must refer to a location within the string.");
+    if (start < 0 || start > Length())
+        throw ArgumentOutOfRangeException("startIndex", "startIndex cannot be larger than length of string.");
+    if (length < 0 || start > Length() - length)
+        throw ArgumentOutOfRangeException("length", "Index and length must refer to a location within the string.");
     if (start == 0 && length == Length()) return *this;
     return String(View().substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length)));
 }
@@ -117,8 +125,10 @@ std::int32_t String::IndexOf(std::u16string_view text, std::int32_t start) const
 String String::Trim() const {
     const auto view = View();
     std::size_t first = 0, last = view.size();
-    while (first < last && IsWhiteSpace(view[first])) ++first;
-    while (last > first && IsWhiteSpace(view[last - 1])) --last;
+    while (first < last && IsWhiteSpace(view[first]))
+        ++first;
+    while (last > first && IsWhiteSpace(view[last - 1]))
+        --last;
     if (first == 0 && last == view.size()) return *this;
     return String(view.substr(first, last - first));
 }

@@ -1,9 +1,24 @@
 #include "platform/base/Utf.h"
 
+#include <cstring>
+
 namespace Core::Utf {
 namespace {
 
 constexpr char16_t Replacement = 0xFFFD;
+
+// Length of the run of ASCII bytes at `bytes[i]`, counted eight at a time and rounded down to a whole
+// number of eights: text is mostly ASCII, and eight bytes are tested with one mask.
+std::size_t AsciiRun(std::string_view bytes, std::size_t i) noexcept {
+    std::size_t run = 0;
+    while (i + run + 8 <= bytes.size()) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i + run, 8);
+        if ((word & 0x8080808080808080u) != 0) break;
+        run += 8;
+    }
+    return run;
+}
 
 // Decodes one code point at `bytes[i]`, advancing `i` past it. Ill-formed input yields U+FFFD and
 // advances past the maximal subpart of a valid sequence (at least one byte).
@@ -49,6 +64,11 @@ char32_t NextCodePoint(std::string_view bytes, std::size_t& i) noexcept {
 std::size_t Utf16Length(std::string_view bytes) noexcept {
     std::size_t units = 0;
     for (std::size_t i = 0; i < bytes.size();) {
+        if (const std::size_t run = AsciiRun(bytes, i); run > 0) {
+            i += run;
+            units += run;
+            continue;
+        }
         if (static_cast<unsigned char>(bytes[i]) < 0x80) {
             ++i;
             ++units;
@@ -62,11 +82,29 @@ std::size_t Utf16Length(std::string_view bytes) noexcept {
 std::size_t DecodeUtf8(std::string_view bytes, char16_t* out) noexcept {
     char16_t* start = out;
     for (std::size_t i = 0; i < bytes.size();) {
+        if (const std::size_t run = AsciiRun(bytes, i); run > 0) {
+            for (std::size_t k = 0; k < run; ++k)
+                out[k] = static_cast<unsigned char>(bytes[i + k]);
+            out += run;
+            i += run;
+            continue;
+        }
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
             *out++ = b;
             ++i;
             continue;
+        }
+        // The common well-formed three-byte sequence (most CJK text): a lead whose second byte may be any
+        // continuation byte, followed by two continuation bytes.
+        if (b >= 0xE1 && b <= 0xEF && b != 0xED && i + 2 < bytes.size()) {
+            const auto b1 = static_cast<unsigned char>(bytes[i + 1]);
+            const auto b2 = static_cast<unsigned char>(bytes[i + 2]);
+            if ((b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80) {
+                *out++ = static_cast<char16_t>(((b & 0x0F) << 12) | ((b1 & 0x3F) << 6) | (b2 & 0x3F));
+                i += 3;
+                continue;
+            }
         }
         const char32_t cp = NextCodePoint(bytes, i);
         if (cp >= 0x10000) {

@@ -51,11 +51,26 @@ TEST(String, Utf8RoundTripAndMalformedInput) {
         {"\xE6\x88", u"\uFFFD", "\xEF\xBF\xBD"},
         {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"\xC0\xAF", u"\uFFFD\uFFFD", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"\xE6\x88"
+         "A",
+         u"\uFFFDA",
+         "\xEF\xBF\xBD"
+         "A"},
+        {"\xE1\x80\x80\xEF\xBF\xBF\xE0\xA0\x80", u"\u1000\uFFFF\u0800", "\xE1\x80\x80\xEF\xBF\xBF\xE0\xA0\x80"},
+        {"Assets/Res/Aot2Hot/剩余", u"Assets/Res/Aot2Hot/剩余", "Assets/Res/Aot2Hot/剩余"},
     };
+    // Each case as it is, after a long ASCII run (texts decoded in two passes), and as a view whose
+    // buffer goes on with continuation bytes that must not be read.
+    const std::string run(300, 'x');
+    const std::u16string run16(300, u'x');
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
         const String s = String::FromUtf8(c.utf8);
-        EXPECT_EQ(s.View(), c.units) << c.utf8;
-        EXPECT_EQ(s.ToUtf8(), c.back) << c.utf8;
+        EXPECT_EQ(s.View(), c.units);
+        EXPECT_EQ(s.ToUtf8(), c.back);
+        EXPECT_EQ(String::FromUtf8(run + c.utf8).View(), run16 + c.units);
+        const std::string padded = c.utf8 + "\x80\x80";
+        EXPECT_EQ(String::FromUtf8(std::string_view(padded).substr(0, c.utf8.size())).View(), c.units);
     }
     EXPECT_EQ(String(std::u16string_view(u"\xD800x", 2)).ToUtf8(), "\xEF\xBF\xBDx");
 }
