@@ -4,23 +4,17 @@
 set(TOLVANE_AOT2HOT_SHA256 "" CACHE STRING "SHA-256 (hex) of the hot-update image that the launcher loads")
 
 set(aot2hot_digest_source ${CMAKE_CURRENT_BINARY_DIR}/Aot2HotDigest.cpp)
+set(aot2hot_digest_script ${CMAKE_CURRENT_LIST_DIR}/Aot2HotDigestSource.cmake)
 if(TOLVANE_AOT2HOT_SHA256)
-  string(TOLOWER "${TOLVANE_AOT2HOT_SHA256}" aot2hot_digest)
-  if(NOT aot2hot_digest MATCHES "^[0-9a-f]+$" OR NOT aot2hot_digest MATCHES "^.{64}$")
-    message(FATAL_ERROR "TOLVANE_AOT2HOT_SHA256 must be 64 hexadecimal characters")
-  endif()
-  file(CONFIGURE OUTPUT ${aot2hot_digest_source} CONTENT [[
-#include "launcher/Aot2HotDigest.h"
-namespace Aot {
-std::string_view ExpectedAot2HotDigest() noexcept { return "@aot2hot_digest@"; }
-}  // namespace Aot
-]] @ONLY)
+  set(DIGEST "${TOLVANE_AOT2HOT_SHA256}")
+  set(OUTPUT ${aot2hot_digest_source})
+  include(${aot2hot_digest_script})
 else()
   set(aot2hot_digest_file ${PROJECT_BINARY_DIR}/examples/aot2hot.sha256)
   add_custom_command(OUTPUT ${aot2hot_digest_source}
     COMMAND ${CMAKE_COMMAND} -DDIGEST_FILE=${aot2hot_digest_file} -DOUTPUT=${aot2hot_digest_source}
-            -P ${CMAKE_CURRENT_LIST_DIR}/Aot2HotDigestSource.cmake
-    DEPENDS ${aot2hot_digest_file} ${CMAKE_CURRENT_LIST_DIR}/Aot2HotDigestSource.cmake
+            -P ${aot2hot_digest_script}
+    DEPENDS ${aot2hot_digest_file} ${aot2hot_digest_script}
     COMMENT "Compiling the example module's digest into the launcher")
   add_dependencies(launcher aot2hot_package)
 endif()
