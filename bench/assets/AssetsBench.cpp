@@ -89,7 +89,7 @@ void BM_Downloader200x256KiB(benchmark::State& state) {
     std::vector<Assets::DownloadJob> jobs;
     for (int i = 0; i < kFiles; ++i) {
         jobs.push_back({fmt::format("f{}", i), Server().Url(i), Server().Url(i), kFileBytes, Server().Digest(),
-                        dir / fmt::format("f{}", i)});
+                        dir / fmt::format("f{}", i), dir / "partial" / fmt::format("f{}", i)});
     }
     for (auto _ : state) {
         int failed = Assets::DownloadFiles(jobs, {10, 0, 60}, {});

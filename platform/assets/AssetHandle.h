@@ -17,11 +17,14 @@ public:
     Core::Ref<T> GetAsset() const {
         return std::dynamic_pointer_cast<T>(_asset);
     }
-    // Drops the handle's hold on the asset.
-    void Release() noexcept { _asset.reset(); }
+    // The address the load was asked for.
+    const Core::String& Address() const noexcept { return _address; }
+    // Drops the handle's hold on the asset and notes it in the log; does nothing once released.
+    void Release();
 
 private:
     friend class Package;
+    Core::String _address;
     Core::Ref<Core::RefObject> _asset;
 };
 

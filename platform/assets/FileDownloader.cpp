@@ -108,10 +108,10 @@ private:
         t->attempt = p.attempt;
         t->url = (p.attempt % 2 == 0 || job.fallbackUrl.empty()) ? job.mainUrl : job.fallbackUrl;
         t->expected = job.size;
-        t->temp = job.target;
-        t->temp += ".download";
+        t->temp = job.partial;
         std::error_code ec;
         std::filesystem::create_directories(job.target.parent_path(), ec);
+        std::filesystem::create_directories(job.partial.parent_path(), ec);
         t->file.reset(std::fopen(t->temp.c_str(), "wb"));
         if (!t->file) {
             Retry(*t, fmt::format("cannot write {}", t->temp.string()));

@@ -18,6 +18,9 @@ struct DownloadJob {
     std::uint64_t size = 0;
     std::string sha256;
     std::filesystem::path target;
+    // Where a try writes before its bytes are verified: in a folder of its own, so that it is never the
+    // target or the partial file of another job.
+    std::filesystem::path partial;
 };
 
 // How the downloader spreads and repeats its work.
@@ -38,9 +41,9 @@ struct DownloadObserver {
     std::function<void(const DownloadJob& job, const std::string& error)> fileFailed;
 };
 
-// Downloads every job and returns the number of files that failed. A try writes to a temporary name beside
-// the target and renames it to the target only when its size and SHA-256 match the job; a failed try leaves
-// nothing behind. Blocks the calling thread; `cancel`, when set, stops at the next step with the rest failed.
+// Downloads every job and returns the number of files that failed. A try writes to the job's partial file
+// and renames it to the target only when its size and SHA-256 match the job; a failed try leaves nothing
+// behind. Blocks the calling thread; `cancel`, when set, stops at the next step with the rest failed.
 int DownloadFiles(std::span<const DownloadJob> jobs, const DownloadLimits& limits, const DownloadObserver& observer,
                   const std::atomic<bool>* cancel = nullptr);
 

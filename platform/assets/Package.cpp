@@ -199,14 +199,15 @@ Core::Ref<TagDownloader> Package::CreateTagDownloader(const Core::String& tag, i
     for (const ManifestFile& file : _state->manifest->files) {
         if (!file.HasTag(wanted) || _state->IsBuiltIn(file) || _state->cache->HasValidCopy(file)) continue;
         RemoteUrls urls = UrlsOf(*_state, file.name);
-        jobs.push_back(
-            {file.name, urls.main, urls.fallback, file.size, file.sha256, _state->cache->FilePath(file.name)});
+        jobs.push_back({file.name, urls.main, urls.fallback, file.size, file.sha256, _state->cache->FilePath(file.name),
+                        _state->cache->PartialPath(file.name)});
     }
     return Core::New<TagDownloader>(std::move(jobs), DownloadLimits{maxConcurrent, retries, timeoutSeconds});
 }
 
 Core::Ref<AssetHandle> Package::LoadAssetAsync(const Core::String& address, std::uint32_t) {
     auto op = Core::New<AssetHandle>();
+    op->_address = address;
     op->Begin();
     std::optional<AssetLocation> location;
     if (_state->manifest) location = _state->manifest->Find(address.ToUtf8());

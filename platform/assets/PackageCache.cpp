@@ -53,6 +53,11 @@ std::filesystem::path PackageCache::FilePath(std::string_view name) const {
     return _folder / "files" / std::string(name);
 }
 
+std::filesystem::path PackageCache::PartialPath(std::string_view name) const {
+    RequirePlainFileName(name, "manifest file name");
+    return _folder / "partial" / std::string(name);
+}
+
 bool PackageCache::HasValidCopy(const ManifestFile& file) const {
     std::filesystem::path path = FilePath(file.name);
     std::error_code ec;

@@ -25,6 +25,8 @@ public:
 
     // Where the package file `name` lives once downloaded.
     std::filesystem::path FilePath(std::string_view name) const;
+    // Where the package file `name` is written while it downloads, outside the folder of the files.
+    std::filesystem::path PartialPath(std::string_view name) const;
     // True when the cached copy of `file` is there with the manifest's size and digest.
     bool HasValidCopy(const ManifestFile& file) const;
 

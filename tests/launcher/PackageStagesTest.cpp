@@ -35,10 +35,15 @@ std::vector<std::string> SuccessLines(bool downloaded) {
         std::uint64_t kib = ManifestOf(PackageRoadTest::BuiltPackage()).files.at(0).size >> 10;
         lines.push_back(fmt::format("正在下载(1/1): {0}KB/{0}KB", kib));
     }
+    // The module's entry point logs while the image loads; the handle of the image is released before
+    // the launcher's line, and the scene file's handle before the scene is built.
     for (const char* line :
-         {"成功加载Aot2Hot, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null热更程序集",
-          "Aot2Hot scene running: Game.Aot2HotEntry woke up", "Item 1: 木剑 price 10 drops [2,3]",
-          "Item 2: 铁盾 price 25 drops []", "Item 3: 药水 price 5 drops [1]", "Aot2Hot table: 3 items"}) {
+         {"Aot2Hot module loaded: Game.Aot2HotEntry registered",
+          "Assets: released Assets/Res/Aot2Hot/Raw/Aot2Hot.bytes",
+          "成功加载Aot2Hot, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null热更程序集",
+          "Assets: released Assets/Res/Aot2Hot/Scene/Aot2Hot.scene", "Aot2Hot scene running: Game.Aot2HotEntry woke up",
+          "Item 1: 木剑 price 10 drops [2,3]", "Item 2: 铁盾 price 25 drops []", "Item 3: 药水 price 5 drops [1]",
+          "Aot2Hot table: 3 items", "Assets: released Assets/Res/Aot2Hot/Tables/Item.csv"}) {
         lines.push_back(line);
     }
     return lines;
@@ -124,7 +129,7 @@ TEST(PackageStages, BadDownloadsAreTriedAgainThenReportedAndNeverCached) {
     };
     const Case cases[] = {
         {"corrupt", &Demo::HostFaults::corrupt, "SHA-256 does not match"},
-        {"drop", &Demo::HostFaults::drop, "127.0.0.1"},
+        {"drop", &Demo::HostFaults::drop, "Transferred a partial file"},
     };
     for (const Case& c : cases) {
         Demo::HostFaults faults;
@@ -143,9 +148,8 @@ TEST(PackageStages, BadDownloadsAreTriedAgainThenReportedAndNeverCached) {
         EXPECT_EQ(outcome.lines[0], "Updated package Version : 1.0.0");
         EXPECT_TRUE(outcome.lines[1].starts_with("OnDownloadError:aot2hot.bundle > ")) << outcome.lines[1];
         EXPECT_NE(outcome.lines[1].find(c.reason), std::string::npos) << outcome.lines[1];
-        fs::path files = cache.Path() / "DefaultPackage/files";
-        EXPECT_FALSE(fs::exists(files / kBundle));
-        EXPECT_FALSE(fs::exists(files / (kBundle + ".download")));
+        EXPECT_FALSE(fs::exists(cache.Path() / "DefaultPackage/files" / kBundle));
+        EXPECT_FALSE(fs::exists(cache.Path() / "DefaultPackage/partial" / kBundle));
     }
 }
 
@@ -162,6 +166,7 @@ TEST(PackageStages, AnImageThatDoesNotMatchTheDigestIsNeverLoaded) {
 
     BootOutcome outcome = Boot(main, fallback, folder.Path() / "cache");
     EXPECT_TRUE(outcome.quitRequested);
+    EXPECT_FALSE(HasLineStartingWith(outcome, "Aot2Hot module loaded"));
     EXPECT_FALSE(HasLineStartingWith(outcome, "成功加载"));
     EXPECT_FALSE(HasLineStartingWith(outcome, "Aot2Hot scene running"));
     EXPECT_EQ(PackageRoadTest::LoadedModuleImages(), imagesBefore);

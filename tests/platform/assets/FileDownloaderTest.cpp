@@ -69,7 +69,8 @@ protected:
     }
 
     Assets::DownloadJob Job(const std::string& name, const std::string& mainPath, const std::string& fallbackPath) {
-        return {name, main.Url() + mainPath, fallback.Url() + fallbackPath, body.size(), Digest(body), dir / name};
+        return {name,       main.Url() + mainPath, fallback.Url() + fallbackPath, body.size(), Digest(body),
+                dir / name, dir / "partial" / name};
     }
 };
 
@@ -101,7 +102,7 @@ TEST_F(FileDownloaderTest, VerifiedFilesArriveAndBadOnesLeaveNothing) {
         EXPECT_EQ(done.size(), c.arrives ? 1u : 0u);
         EXPECT_EQ(errors.size(), c.arrives ? 0u : 1u);
         EXPECT_EQ(fs::exists(dir / "f.bundle"), c.arrives);
-        EXPECT_FALSE(fs::exists(dir / "f.bundle.download"));
+        EXPECT_FALSE(fs::exists(dir / "partial/f.bundle"));
         EXPECT_EQ(hits["main" + std::string(c.mainPath)], c.mainHits);
         EXPECT_EQ(hits["fallback" + std::string(c.fallbackPath)], c.fallbackHits);
         if (c.arrives) {
@@ -131,7 +132,7 @@ TEST_F(FileDownloaderTest, OneFailingFileDoesNotStopTheOthers) {
 
 TEST_F(FileDownloaderTest, AnUnreachableHostFailsWithinTheTries) {
     std::vector<Assets::DownloadJob> jobs{
-        {"x", "http://127.0.0.1:1/x", "http://127.0.0.1:1/x", 1, std::string(64, '0'), dir / "x"}};
+        {"x", "http://127.0.0.1:1/x", "http://127.0.0.1:1/x", 1, std::string(64, '0'), dir / "x", dir / "x.part"}};
     std::vector<std::string> errors;
     int failed = Assets::DownloadFiles(
         jobs, {1, 1, 5}, {nullptr, [&](const Assets::DownloadJob&, const std::string& e) { errors.push_back(e); }});

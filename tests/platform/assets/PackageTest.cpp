@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/assets/PackageCache.h"
 #include "platform/assets/PackageManager.h"
@@ -16,6 +17,7 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/base/Exceptions.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
 #include "tests/platform/assets/LoopbackServer.h"
 #include "tests/support/StepUntil.h"
 
@@ -155,8 +157,11 @@ TEST_F(PackageTest, TaggedFilesDownloadOnceAndAssetsLoadByAddress) {
     auto y = Finish(Assets::PackageManager::LoadAssetAsync(u"A/y.txt"));
     ASSERT_EQ(y->Status(), Assets::OperationStatus::Succeeded);
     EXPECT_EQ(y->GetAsset<Assets::TextAsset>()->text().ToUtf8(), "world!");
+    Engine::LogCapture log;
+    y->Release();
     y->Release();
     EXPECT_FALSE(y->AssetObject());
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{"Assets: released A/y.txt"});
 
     auto none = Finish(Assets::PackageManager::LoadAssetAsync(u"A/none.txt"));
     EXPECT_EQ(none->Status(), Assets::OperationStatus::Failed);
