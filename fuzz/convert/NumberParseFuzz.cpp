@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Core::CultureInfo& culture = Core::CultureInfo::GetCultureInfo(names[data[0] % 4]);
     // The text lives in a buffer of exactly its own length, so that a read past its end is caught.
     std::vector<char16_t> units(((size - 1) / 2));
-    std::memcpy(units.data(), data + 1, units.size() * sizeof(char16_t));
+    if (!units.empty()) std::memcpy(units.data(), data + 1, units.size() * sizeof(char16_t));
     const std::u16string_view wide(units.data(), units.size());
     const Core::String narrow =
         Core::String::FromUtf8(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
