@@ -1,5 +1,9 @@
 // Descrambling beside memcpy, and the package downloader beside the curl tool, on the same loopback files.
 #include <benchmark/benchmark.h>
+
+// The library's own backlog of 5 overflows when ten clients connect at once on a busy machine, and each
+// dropped connection attempt costs a 1 s retransmission that would swamp either client's time.
+#define CPPHTTPLIB_LISTEN_BACKLOG 64
 #include <httplib.h>
 
 #include <fmt/format.h>
@@ -53,6 +57,8 @@ public:
         _http.Get(R"(/f/(\d+))", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(_body, "application/octet-stream");
         });
+        // Connections stay open across the run instead of closing after five requests.
+        _http.set_keep_alive_max_count(kFiles);
         _port = _http.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _http.listen_after_bind(); });
         _digest = Assets::Sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(_body.data()), _body.size()));
