@@ -11,6 +11,7 @@
 #include "platform/engine/LoadHooks.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SplashScreen.h"
+#include "platform/engine/TrustStore.h"
 
 namespace Engine {
 namespace {
@@ -101,6 +102,11 @@ int Application::Run() {
         }
     }
     return _exitCode;
+}
+
+std::shared_ptr<const TrustStore> Application::TrustedAuthorities() {
+    if (!_trust) _trust = std::make_shared<const TrustStore>(_settings.extraCaFile);
+    return _trust;
 }
 
 void Application::AddUpdateStep(std::function<bool()> step) { _steps.push_back(std::move(step)); }

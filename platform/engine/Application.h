@@ -15,6 +15,7 @@
 namespace Engine {
 
 class SceneManager;
+class TrustStore;
 
 // What an application is started with.
 struct ApplicationSettings {
@@ -79,6 +80,10 @@ public:
     // The exit code given to Quit.
     int ExitCode() const noexcept { return _exitCode; }
 
+    // The authorities its web requests trust (the system's and the settings' extra one), read at the
+    // first call and shared afterwards; main thread only.
+    std::shared_ptr<const TrustStore> TrustedAuthorities();
+
     // The scenes of the application.
     SceneManager& Scenes() noexcept { return *_scenes; }
 
@@ -97,6 +102,7 @@ private:
     Core::Ref<MainThread> _mainThread;
     std::unique_ptr<SceneManager> _scenes;
     std::unique_ptr<ResourceStore> _resources;
+    std::shared_ptr<const TrustStore> _trust;
     std::vector<std::function<bool()>> _steps;
     bool _quit = false;
     int _exitCode = 0;

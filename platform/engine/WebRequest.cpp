@@ -6,29 +6,20 @@
 #include <openssl/x509_vfy.h>
 
 #include <atomic>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/MainThread.h"
+#include "platform/engine/TrustStore.h"
 
 namespace Engine {
 namespace {
 
-// The system's trusted roots, to which an application's extra authority is added.
-constexpr const char* SystemBundle = "/etc/ssl/certs/ca-certificates.crt";
-
 void GlobalInit() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The host part of a URL, without IPv6 brackets; empty when the URL has none.
@@ -54,7 +45,7 @@ struct WebRequest::Transfer {
     std::string host;
     long timeout = 0;
     std::size_t maxBytes = 0;
-    std::string trustBundle;
+    std::shared_ptr<const TrustStore> trust;
     Core::Ref<CertificateHandler> handler;
     Core::Ref<MainThread> mainThread;
 
@@ -104,7 +95,9 @@ struct WebRequest::Transfer {
     }
 
     static CURLcode SetupTls(CURL*, void* sslContext, void* self) {
-        SSL_CTX_set_cert_verify_callback(static_cast<SSL_CTX*>(sslContext), &Transfer::Verify, self);
+        auto* context = static_cast<SSL_CTX*>(sslContext);
+        static_cast<Transfer*>(self)->trust->Apply(context);
+        SSL_CTX_set_cert_verify_callback(context, &Transfer::Verify, self);
         return CURLE_OK;
     }
 
@@ -154,10 +147,9 @@ struct WebRequest::Transfer {
         curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeout);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!trustBundle.empty()) {
-            curl_blob blob{trustBundle.data(), trustBundle.size(), CURL_BLOB_NOCOPY};
-            curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &blob);
-        }
+        // The authorities come from the shared trust store (SetupTls), not from files read per transfer.
+        curl_easy_setopt(curl, CURLOPT_CAINFO, nullptr);
+        curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
         curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, &Transfer::SetupTls);
         curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, this);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::Write);
@@ -191,14 +183,13 @@ Core::Ref<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     if (_disposed) throw Core::ObjectDisposedException(u"The request has been disposed.");
     if (_transfer) throw Core::InvalidOperationException(u"The request has already been sent.");
     GlobalInit();
-    const Application& app = Application::Current();
+    Application& app = Application::Current();
     auto transfer = std::make_shared<Transfer>();
     transfer->url = _url.ToUtf8();
     transfer->host = HostOf(transfer->url);
     transfer->timeout = _timeout;
     transfer->maxBytes = app.Settings().maxResponseBytes;
-    if (!app.Settings().extraCaFile.empty())
-        transfer->trustBundle = ReadFile(SystemBundle) + "\n" + ReadFile(app.Settings().extraCaFile);
+    transfer->trust = app.TrustedAuthorities();
     transfer->handler = _certificateHandler;
     transfer->mainThread = app.mainThread();
     _transfer = transfer;
