@@ -25,6 +25,7 @@ void BootFixture::TearDown() {
     releaseHandlers = true;
     app.reset();
     if (server) server->Stop();
+    closed.reset();
     Assets::PackageManager::Destroy();
     Engine::LoadHooks::Clear();
     Aot::AotConfig::frontConfig = Core::New<Aot::FrontConfig>();

@@ -12,6 +12,7 @@
 #include "launcher/AotMgr.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "tests/support/ClosedPort.h"
 #include "tests/support/TestCertificates.h"
 #include "tests/support/TestServer.h"
 
@@ -33,7 +34,7 @@ public:
               bool addSetting = true);
     // The launcher component of the boot scene.
     Aot::AotMgr& Launcher();
-    // Steps frames of `seconds` until `done` holds (20 s real-time limit).
+    // Steps frames of `seconds` until `done` holds (a real-time limit guards against hangs).
     bool StepUntil(const std::function<bool()>& done, double seconds = 0.02);
     // The front URL's file for the desktop players.
     std::string FrontFileUrl() const { return server->BaseUrl() + "/StandaloneWindows64.json"; }
@@ -43,6 +44,8 @@ public:
     TestSupport::TempDir dir;
     TestSupport::CertificateAuthority authority;
     std::unique_ptr<TestSupport::TestServer> server;
+    // A port that refuses connections, for a front configuration server that is not there.
+    std::optional<TestSupport::ClosedPort> closed;
     std::unique_ptr<Engine::Application> app;
     Engine::LogCapture log;
     // The boot scene that Boot loads: a logo and the launcher component that animates it.

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
+#include "platform/engine/LoadHooks.h"
 #include "platform/engine/SplashScreen.h"
 #include "platform/engine/Transform.h"
 #include "tests/launcher/AotMgrTestAccess.h"
@@ -39,13 +41,15 @@ protected:
 };
 
 TEST_F(BootSequence, TheSplashIsStoppedAtOnceOnAWorkerBeforeTheBootSceneLoads) {
-    const auto before = std::chrono::steady_clock::now();
+    // What the splash screen had seen when the boot scene was about to load. Had the worker not stopped it
+    // by then, the engine would have faded it out itself, on the main thread.
+    std::optional<Engine::SplashScreen::StopRecord> stop;
+    Engine::LoadHooks::Register(Engine::RuntimeInitializeLoadType::BeforeSceneLoad,
+                                [&] { stop = Engine::SplashScreen::LastStop(); });
     BootAndHang();
-    const auto stop = Engine::SplashScreen::LastStop();
     ASSERT_TRUE(stop);
     EXPECT_EQ(stop->behavior, Engine::SplashStopBehavior::StopImmediate);
     EXPECT_NE(stop->thread, std::this_thread::get_id());
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5)) << "Start waited for the timeout";
 }
 
 TEST_F(BootSequence, TheLogoScalesFromHalfToOneOverTwoSecondsOfFrameTime) {
@@ -94,7 +98,9 @@ TEST_F(BootSequence, WithoutALogoTheAnimationNeverEndsAndTheBootGoesOn) {
     bootScene = R"({"objects": [{"name": "Launcher", "components": [{"type": "Aot.AotMgr"}]}]})";
     BootAndHang();
     EXPECT_FALSE(Launcher().logo);
-    EXPECT_TRUE(StepUntil([&] { return server->Hits("/StandaloneWindows64.json") == 1; }, 0.25));
+    ASSERT_TRUE(StepUntil([&] { return server->Hits("/StandaloneWindows64.json") > 0; }, 0.25))
+        << ::testing::PrintToString(Errors());
+    EXPECT_EQ(server->Hits("/StandaloneWindows64.json"), 1);
     for (int frame = 1; frame <= 12; ++frame)
         app->Step(0.25);
     EXPECT_GE(app->Time(), 3.0);

@@ -15,6 +15,7 @@
 #include "platform/engine/Resources.h"
 #include "tests/launcher/AotMgrTestAccess.h"
 #include "tests/launcher/BootFixture.h"
+#include "tests/support/ClosedPort.h"
 
 namespace {
 
@@ -77,12 +78,8 @@ TEST(FrontUrlTest, TheSettingIsReadFromTheResourcesFolder) {
 using FrontConfigStage = BootFixture;
 
 TEST_F(FrontConfigStage, SuccessOnTheFirstAttemptStoresTheConfigurationOnceAndStartsThePackageStageOnce) {
-    int closedPort = 0;
-    {
-        TestSupport::TestServer closed;
-        closedPort = closed.Start();
-    }
-    const std::string hosts = "http://127.0.0.1:" + std::to_string(closedPort);
+    const TestSupport::ClosedPort closed;
+    const std::string hosts = closed.HttpUrl();
     const std::string json = R"({"focusVersion":"1.2.3","cdn":"https://cdn.example","defaultHostServer":")" + hosts +
                              R"(/main","fallbackHostServer":")" + hosts + R"(/fallback"})";
     StartServer();
@@ -132,30 +129,34 @@ TEST_F(FrontConfigStage, SuccessOnTheThirdAttemptAfterTwoRetryLines) {
 }
 
 TEST_F(FrontConfigStage, EightFailuresGiveSevenRetryLinesThenTheExitAndNoPackageStage) {
+    // Each case prepares the server (or a closed port) and gives the front the boot starts with.
     struct Case {
         const char* name;
-        std::function<void(BootFixture&)> serve;
+        std::function<std::string(BootFixture&)> serve;
         std::string failure;
     } cases[] = {
         {"server not listening",
          [](BootFixture& f) {
-             f.server->Start();
-             f.server->Stop();
+             f.closed.emplace();
+             return "https://localhost:" + std::to_string(f.closed->Port());
          },
          "Engine::WebRequestException: Couldn't connect to server"},
         {"server error",
          [](BootFixture& f) {
              f.server->Get("/StandaloneWindows64.json", [](const TestRequest&) { return TestResponse{500, "no"}; });
+             return f.Serve();
          },
          "Engine::WebRequestException: HTTP error 500"},
         {"body that is not JSON",
          [](BootFixture& f) {
              f.server->Get("/StandaloneWindows64.json", [](const TestRequest&) { return TestResponse{200, "{oops"}; });
+             return f.Serve();
          },
          "Core::ArgumentException: JSON parse error"},
         {"JSON that is not an object",
          [](BootFixture& f) {
              f.server->Get("/StandaloneWindows64.json", [](const TestRequest&) { return TestResponse{200, "[1]"}; });
+             return f.Serve();
          },
          "Core::ArgumentException: JSON parse error"},
         {"huge body",
@@ -163,12 +164,14 @@ TEST_F(FrontConfigStage, EightFailuresGiveSevenRetryLinesThenTheExitAndNoPackage
              f.server->Get("/StandaloneWindows64.json", [](const TestRequest&) {
                  return TestResponse{200, std::string(5000, ' ') + "{}"};
              });
+             return f.Serve();
          },
          "Engine::WebRequestException: Response body exceeds 1024 bytes"},
         {"self-signed certificate",
          [](BootFixture& f) {
              f.StartServer(TestSupport::SelfSigned());
              f.server->Get("/StandaloneWindows64.json", [](const TestRequest&) { return TestResponse{200, "{}"}; });
+             return f.Serve();
          },
          "Engine::WebRequestException: SSL peer certificate or SSH remote key was not OK"},
         {"expired certificate",
@@ -178,6 +181,7 @@ TEST_F(FrontConfigStage, EightFailuresGiveSevenRetryLinesThenTheExitAndNoPackage
              expired.validTo = std::chrono::hours(-1);
              f.StartServer(f.authority.Issue(expired));
              f.server->Get("/StandaloneWindows64.json", [](const TestRequest&) { return TestResponse{200, "{}"}; });
+             return f.Serve();
          },
          "Engine::WebRequestException: SSL peer certificate or SSH remote key was not OK"},
         {"certificate for another host",
@@ -186,20 +190,21 @@ TEST_F(FrontConfigStage, EightFailuresGiveSevenRetryLinesThenTheExitAndNoPackage
              other.hosts = {"front.example"};
              f.StartServer(f.authority.Issue(other));
              f.server->Get("/StandaloneWindows64.json", [](const TestRequest&) { return TestResponse{200, "{}"}; });
+             return f.Serve();
          },
          "Engine::WebRequestException: SSL peer certificate or SSH remote key was not OK"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartServer();
-        c.serve(*this);
-        Boot(Serve());
+        const std::string front = c.serve(*this);
+        Boot(front);
         ASSERT_TRUE(StepUntil([&] { return app->IsQuitRequested(); }));
         const auto errors = Errors();
         ASSERT_EQ(errors.size(), 7u);
         for (int k = 7; k >= 1; --k) {
             const std::string& line = errors[static_cast<std::size_t>(7 - k)];
-            EXPECT_TRUE(line.starts_with(RetryHead(k, FrontFileUrl(), c.failure))) << line;
+            EXPECT_TRUE(line.starts_with(RetryHead(k, front + "/StandaloneWindows64.json", c.failure))) << line;
         }
         EXPECT_EQ(log.Entries().size(), 7u);
         EXPECT_FALSE(PackageStageStarted());

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/WebRequest.h"
+#include "tests/support/ClosedPort.h"
 #include "tests/support/StepUntil.h"
 #include "tests/support/TestServer.h"
 
@@ -72,13 +73,9 @@ TEST(WebRequestTest, PlainHttpResultsByServerAnswer) {
 }
 
 TEST(WebRequestTest, ARefusedConnectionIsAConnectionErrorAndTheWaitRaisesItsText) {
-    int port = 0;
-    {
-        TestServer closed;
-        port = closed.Start();
-    }
+    const ClosedPort closed;
     Application app;
-    auto request = Fetch(app, "http://127.0.0.1:" + std::to_string(port) + "/x");
+    auto request = Fetch(app, closed.HttpUrl() + "/x");
     EXPECT_EQ(request->result(), Result::ConnectionError);
     EXPECT_EQ(request->responseCode(), 0);
     try {
@@ -90,16 +87,22 @@ TEST(WebRequestTest, ARefusedConnectionIsAConnectionErrorAndTheWaitRaisesItsText
 }
 
 TEST(WebRequestTest, CompletionIsSeenOnlyInAnUpdateStepOnTheMainThread) {
+    std::atomic<bool> answered = false;
     TestServer server;
-    server.Get("/ok", [](const TestRequest&) { return TestResponse{200, "fine"}; });
+    server.Get("/ok", [&](const TestRequest&) {
+        answered = true;
+        return TestResponse{200, "fine"};
+    });
     server.Start();
     Application app;
     auto request = WebRequest::Get(Core::String::FromUtf8(server.BaseUrl() + "/ok"));
     auto op = request->SendWebRequest();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // However long ago the transfer ended, without an update step the request is not finished. The pause
+    // only gives the transfer time to end; the check holds whether it did or not.
+    ASSERT_TRUE(StepUntil([] {}, [&] { return answered.load(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(op->IsDone());
-    app.Step(0.01);
-    EXPECT_TRUE(op->IsDone());
+    EXPECT_TRUE(StepUntil([&] { app.Step(0.01); }, [&] { return op->IsDone(); }));
     EXPECT_EQ(request->text(), u"fine");
     EXPECT_THROW(request->SendWebRequest(), Core::InvalidOperationException);
 }
