@@ -16,15 +16,14 @@
 #include <vector>
 
 #include "platform/base/Comparer.h"
-#include "platform/base/DictionarySupport.h"
-#include "platform/base/IDictionary.h"
+#include "platform/base/DictionaryView.h"
 #include "platform/base/TypeBuilder.h"
 
 namespace Core {
 
 // A hash dictionary from K to V; removing an entry keeps the order of the others.
 template <typename K, typename V>
-class Dictionary : public RefObject, public IDictionary {
+class Dictionary : public RefObject, public Detail::DictionaryView<Dictionary<K, V>, K, V> {
     TOLVANE_CLASS(Dictionary)
     static_assert(!std::is_base_of_v<RefObject, K> && !std::is_base_of_v<RefObject, V>,
                   "hold objects of reference types as Ref<T>");
@@ -133,44 +132,14 @@ public:
     const_iterator begin() const noexcept { return _entries.begin(); }
     const_iterator end() const noexcept { return _entries.end(); }
 
-    // IDictionary
-    const Type* KeyType() const override { return TypeOf<K>(); }
-    const Type* ValueType() const override { return TypeOf<V>(); }
-    std::vector<DictionaryEntry> Entries() const override {
-        std::vector<DictionaryEntry> all;
-        all.reserve(_entries.size());
-        for (const auto& [k, v] : _entries)
-            all.push_back({Object(k), Object(v)});
-        return all;
-    }
-
-protected:
-    Object ObjectValue(const Object& key) const override {
-        if (key.IsNull()) throw ArgumentNullException(u"key");
-        if (!Detail::FitsElement<K>(key)) return {};
-        auto it = _index.find(key.As<K>());
-        return it == _index.end() ? Object() : Object(it->second->second);
-    }
-    void SetObjectValue(const Object& key, const Object& value, bool addOnly) override {
-        if (key.IsNull()) throw ArgumentNullException(u"key");
-        K k = Detail::ElementFromObject<K>(key, u"key");
-        V v = Detail::ElementFromObject<V>(value, u"value");
-        if (addOnly) {
-            Add(k, std::move(v));
-        } else {
-            Set(k, std::move(v));
-        }
-    }
-    bool ContainsObjectKey(const Object& key) const override {
-        if (key.IsNull()) throw ArgumentNullException(u"key");
-        return Detail::FitsElement<K>(key) && _index.contains(key.As<K>());
-    }
-    void RemoveObjectKey(const Object& key) override {
-        if (key.IsNull()) throw ArgumentNullException(u"key");
-        if (Detail::FitsElement<K>(key)) Remove(key.As<K>());
-    }
-
 private:
+    friend class Detail::DictionaryView<Dictionary, K, V>;
+
+    // The value of `key`, or null when it is missing.
+    const V* ValueOf(const K& key) const {
+        auto it = _index.find(key);
+        return it == _index.end() ? nullptr : &it->second->second;
+    }
     // Describes the type at start-up wherever the template is instantiated, so that it is found from
     // its element type's descriptor before the first instance is made.
     static inline const Type* const _described = TypeOf<Dictionary>();

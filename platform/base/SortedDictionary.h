@@ -7,15 +7,14 @@
 #include <vector>
 
 #include "platform/base/Comparer.h"
-#include "platform/base/DictionarySupport.h"
-#include "platform/base/IDictionary.h"
+#include "platform/base/DictionaryView.h"
 #include "platform/base/TypeBuilder.h"
 
 namespace Core {
 
 // A dictionary from K to V that enumerates in key order.
 template <typename K, typename V>
-class SortedDictionary : public RefObject, public IDictionary {
+class SortedDictionary : public RefObject, public Detail::DictionaryView<SortedDictionary<K, V>, K, V> {
     TOLVANE_CLASS(SortedDictionary)
     static_assert(!std::is_base_of_v<RefObject, K> && !std::is_base_of_v<RefObject, V>,
                   "hold objects of reference types as Ref<T>");
@@ -89,43 +88,14 @@ public:
     const_iterator begin() const noexcept { return _map.begin(); }
     const_iterator end() const noexcept { return _map.end(); }
 
-    // IDictionary
-    const Type* KeyType() const override { return TypeOf<K>(); }
-    const Type* ValueType() const override { return TypeOf<V>(); }
-    std::vector<DictionaryEntry> Entries() const override {
-        std::vector<DictionaryEntry> all;
-        for (const auto& [k, v] : _map)
-            all.push_back({Object(k), Object(v)});
-        return all;
-    }
-
-protected:
-    Object ObjectValue(const Object& key) const override {
-        if (key.IsNull()) throw ArgumentNullException(u"key");
-        if (!Detail::FitsElement<K>(key)) return {};
-        auto it = _map.find(key.As<K>());
-        return it == _map.end() ? Object() : Object(it->second);
-    }
-    void SetObjectValue(const Object& key, const Object& value, bool addOnly) override {
-        if (key.IsNull()) throw ArgumentNullException(u"key");
-        K k = Detail::ElementFromObject<K>(key, u"key");
-        V v = Detail::ElementFromObject<V>(value, u"value");
-        if (addOnly) {
-            Add(k, std::move(v));
-        } else {
-            Set(k, std::move(v));
-        }
-    }
-    bool ContainsObjectKey(const Object& key) const override {
-        if (key.IsNull()) throw ArgumentNullException(u"key");
-        return Detail::FitsElement<K>(key) && _map.contains(key.As<K>());
-    }
-    void RemoveObjectKey(const Object& key) override {
-        if (key.IsNull()) throw ArgumentNullException(u"key");
-        if (Detail::FitsElement<K>(key)) Remove(key.As<K>());
-    }
-
 private:
+    friend class Detail::DictionaryView<SortedDictionary, K, V>;
+
+    // The value of `key`, or null when it is missing.
+    const V* ValueOf(const K& key) const {
+        auto it = _map.find(key);
+        return it == _map.end() ? nullptr : &it->second;
+    }
     // Describes the type at start-up wherever the template is instantiated, so that it is found from
     // its element type's descriptor before the first instance is made.
     static inline const Type* const _described = TypeOf<SortedDictionary>();
