@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -60,7 +61,10 @@ public:
         // Connections stay open across the run instead of closing after five requests.
         _http.set_keep_alive_max_count(kFiles);
         _port = _http.bind_to_any_port("127.0.0.1");
+        if (_port <= 0) throw std::runtime_error("file server: no free loopback port");
         _thread = std::thread([this] { _http.listen_after_bind(); });
+        while (!_http.is_running())
+            std::this_thread::yield();
         _digest = Assets::Sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(_body.data()), _body.size()));
     }
     ~FileServer() {

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/assets/FileNames.h"
@@ -66,7 +67,11 @@ AssetHost::AssetHost(std::filesystem::path folder, HostFaults faults) : _impl(st
         impl->Serve(request, response);
     });
     _impl->port = _impl->http.bind_to_any_port("127.0.0.1");
+    if (_impl->port <= 0) throw std::runtime_error("asset host: no free loopback port");
     _impl->thread = std::thread([impl = _impl.get()] { impl->http.listen_after_bind(); });
+    // A stop() that comes before the loop runs would be lost and the join would wait forever.
+    while (!_impl->http.is_running())
+        std::this_thread::yield();
 }
 
 AssetHost::~AssetHost() {

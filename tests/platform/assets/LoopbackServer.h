@@ -3,6 +3,7 @@
 
 #include <httplib.h>
 
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -20,7 +21,11 @@ public:
     // Binds a free port and serves on a thread of its own.
     void Start() {
         _port = http.bind_to_any_port("127.0.0.1");
+        if (_port <= 0) throw std::runtime_error("loopback server: no free port");
         _thread = std::thread([this] { http.listen_after_bind(); });
+        // A stop() that comes before the loop runs would be lost and the join would wait forever.
+        while (!http.is_running())
+            std::this_thread::yield();
     }
     // The base URL, without a trailing slash.
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port); }
