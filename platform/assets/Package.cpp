@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <system_error>
 
 #include "platform/assets/Background.h"
 #include "platform/assets/FileNames.h"
@@ -53,8 +54,16 @@ RemoteUrls UrlsOf(const PackageState& state, std::string_view fileName) {
             state.services.remoteServices->GetFallbackUrl(name).ToUtf8()};
 }
 
-// Reads `size` bytes at `offset` of the file at `path`; raises Core::IOException when it cannot.
-std::vector<std::uint8_t> ReadRange(const std::filesystem::path& path, std::uint64_t offset, std::uint64_t size) {
+// Reads `size` bytes at `offset` of the file at `path`, which must have the manifest's length `fileSize`;
+// raises Core::IOException when it cannot. The length is checked before anything is allocated, so a size
+// that the manifest claims is never trusted on its own, and a file of another version is not read.
+std::vector<std::uint8_t> ReadRange(const std::filesystem::path& path, std::uint64_t fileSize, std::uint64_t offset,
+                                    std::uint64_t size) {
+    std::error_code ec;
+    const std::uintmax_t onDisk = std::filesystem::file_size(path, ec);
+    if (ec || onDisk != fileSize) {
+        throw Core::IOException(fmt::format("cannot read {}: it is not the file of the manifest", path.string()));
+    }
     std::ifstream in(path, std::ios::binary);
     std::vector<std::uint8_t> bytes(size);
     in.seekg(static_cast<std::streamoff>(offset));
@@ -68,7 +77,9 @@ std::vector<std::uint8_t> ReadRange(const std::filesystem::path& path, std::uint
 // The bytes of the asset at `location`, through the decryption service when one is installed.
 std::vector<std::uint8_t> ReadAsset(const PackageState& state, const AssetLocation& location) {
     std::filesystem::path path = state.LoadPath(*location.file);
-    if (!state.services.decryptionServices) return ReadRange(path, location.asset->offset, location.asset->size);
+    if (!state.services.decryptionServices) {
+        return ReadRange(path, location.file->size, location.asset->offset, location.asset->size);
+    }
     Core::Ref<Core::Stream> stream;
     DecryptFileInfo info{Utf16(location.file->name), Utf16(path.string())};
     Core::Ref<AssetBundle> bundle = state.services.decryptionServices->LoadBundle(info, stream);

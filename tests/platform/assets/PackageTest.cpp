@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,36 @@ TEST_F(PackageTest, TaggedFilesDownloadOnceAndAssetsLoadByAddress) {
     auto none = Finish(Assets::PackageManager::LoadAssetAsync(u"A/none.txt"));
     EXPECT_EQ(none->Status(), Assets::OperationStatus::Failed);
     EXPECT_NE(none->Error().ToUtf8().find("A/none.txt"), std::string::npos);
+}
+
+// The cache holds the active version "2.0" and its manifest, but the files on disk are not what it lists:
+// a load reads nothing from them and fails, whatever size the manifest claims.
+TEST_F(PackageTest, LoadsFailWhenTheCachedFileIsNotTheOneOfTheManifest) {
+    struct Case {
+        const char* what;
+        std::uint64_t size;
+        std::optional<std::string> onDisk;
+    };
+    const Case cases[] = {
+        {"missing", 5, std::nullopt},
+        {"shorter", 12, std::string("hello")},
+        {"longer", 5, std::string("hello world!")},
+        {"far shorter than a huge claim", std::uint64_t{1} << 44, std::string("hello")},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(root / "cache");
+        Assets::PackageManifest manifest{"P", "2.0", {{"c.bundle", c.size, Digest("x"), {}, {{"A/c", 0, c.size}}}}};
+        Assets::WriteFileAtomically(root / "cache/P" / Assets::VersionFileName("P"), "2.0");
+        Assets::WriteFileAtomically(root / "cache/P/manifests" / Assets::ManifestFileName("P", "2.0"),
+                                    Assets::WriteManifest(manifest));
+        if (c.onDisk) Assets::WriteFileAtomically(root / "cache/P/files/c.bundle", *c.onDisk);
+        Assets::PackageManager::Destroy();
+        Assets::PackageManager::Initialize();
+        Initialized();
+        auto load = Finish(Assets::PackageManager::LoadAssetAsync(u"A/c"));
+        EXPECT_EQ(load->Status(), Assets::OperationStatus::Failed) << c.what;
+        EXPECT_FALSE(load->AssetObject()) << c.what;
+    }
 }
 
 TEST_F(PackageTest, AnInstalledDecryptionServiceOpensEveryBundle) {
