@@ -263,6 +263,12 @@ Core::Ref<SceneHandle> Package::LoadSceneAsync(const Core::String& address, Engi
                 }
             }
             if (!started->IsDone()) return true;
+            try {
+                started->ThrowIfFailed();
+            } catch (const Core::Exception& e) {
+                op->Fail(e.Message());
+                return false;
+            }
             op->Succeed();
             return false;
         });

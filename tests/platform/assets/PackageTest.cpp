@@ -199,6 +199,21 @@ TEST_F(PackageTest, LoadsFailWhenTheCachedFileIsNotTheOneOfTheManifest) {
     }
 }
 
+// A scene file that names a component type nobody registered cannot be built: the handle says so.
+TEST_F(PackageTest, ASceneThatCannotBeBuiltFailsItsLoad) {
+    const std::string scene = R"({"name":"S","objects":[{"name":"o","components":[{"type":"No.Such.Type"}]}]})";
+    Assets::PackageManifest manifest{
+        "P", "2.0", {{"s.bundle", scene.size(), Digest(scene), {}, {{"A/s.scene", 0, scene.size()}}}}};
+    Assets::WriteFileAtomically(root / "cache/P" / Assets::VersionFileName("P"), "2.0");
+    Assets::WriteFileAtomically(root / "cache/P/manifests" / Assets::ManifestFileName("P", "2.0"),
+                                Assets::WriteManifest(manifest));
+    Assets::WriteFileAtomically(root / "cache/P/files/s.bundle", scene);
+    Initialized();
+    auto load = Finish(Assets::PackageManager::LoadSceneAsync(u"A/s.scene", Engine::LoadSceneMode::Single, true, 100));
+    EXPECT_EQ(load->Status(), Assets::OperationStatus::Failed);
+    EXPECT_NE(load->Error().ToUtf8().find("No.Such.Type"), std::string::npos) << load->Error().ToUtf8();
+}
+
 TEST_F(PackageTest, AnInstalledDecryptionServiceOpensEveryBundle) {
     auto package = Initialized(Core::New<UpperCase>());
     Finish(package->UpdateManifestAsync(u"1.0", true, 10));
