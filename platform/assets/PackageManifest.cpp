@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -91,9 +93,14 @@ PackageManifest ParseManifest(std::string_view json) {
     if (!IsSafeVersionText(manifest.version)) Fail(fmt::format("bad version \"{}\"", manifest.version));
     std::set<std::string, std::less<>> names;
     std::set<std::string, std::less<>> addresses;
+    // Downloads count their bytes in signed 64 bits, so the files together must fit there.
+    constexpr auto maxTotal = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    std::uint64_t total = 0;
     for (const Json& entry : Array(root, "files")) {
         ManifestFile file = ReadFile(entry);
         if (!names.insert(file.name).second) Fail(fmt::format("file \"{}\" is listed twice", file.name));
+        if (file.size > maxTotal - total) Fail(fmt::format("file \"{}\" makes the package too large", file.name));
+        total += file.size;
         for (const ManifestAsset& asset : file.assets) {
             if (!addresses.insert(asset.address).second) {
                 Fail(fmt::format("address \"{}\" is listed twice", asset.address));

@@ -54,6 +54,11 @@ TEST(PackageManifest, RejectsFaultyManifestsNamingTheFault) {
         {file(R"("a\u0000b")", "1", kDigest, "[]"), "not a plain file name"},
         {file(R"("f")", "-1", kDigest, "[]"), "\"size\""},
         {file(R"("f")", "1", "ABC", "[]"), "bad sha256"},
+        {file(R"("f")", "18446744073709551615", kDigest, "[]"), "too large"},
+        {R"({"package":"P","version":"1","files":[{"name":"f","size":5000000000000000000,"sha256":")" + kDigest +
+             R"(","tags":[],"assets":[]},{"name":"g","size":5000000000000000000,"sha256":")" + kDigest +
+             R"(","tags":[],"assets":[]}]})",
+         "too large"},
         {file(R"("f")", "10", kDigest, R"([{"address":"a","offset":5,"size":6}])"), "outside file"},
         {file(R"("f")", "10", kDigest, R"([{"address":"a","offset":18446744073709551615,"size":2}])"), "outside file"},
         {file(R"("f")", "10", kDigest, R"([{"address":"a","offset":0,"size":1},{"address":"a","offset":1,"size":1}])"),
