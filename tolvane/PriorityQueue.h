@@ -12,6 +12,7 @@
 //     queue.Dequeue();                                // 1
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <iterator>
@@ -195,7 +196,12 @@ private:
             _started = true;
             return _slots != std::default_sentinel;
         }
-        T Current() const override { return *_slots; }
+        T Current() const override {
+            if (!_started || _slots == std::default_sentinel) {
+                throw Core::InvalidOperationException("The enumerator is not on an item");
+            }
+            return *_slots;
+        }
 
     private:
         Iterator _slots;
@@ -248,7 +254,12 @@ private:
     void Grow() {
         const std::int32_t capacity = Detail::GrownHeapCapacity(_capacity, GrowFactor, MinGrow);
         auto heap = NewSlots(capacity);
-        std::move(_heap.get(), _heap.get() + _capacity, heap.get());
+        // A pass still reading the old array must find the items there, so they are copied for it.
+        if (_heap.use_count() > 1) {
+            std::copy(_heap.get(), _heap.get() + _capacity, heap.get());
+        } else {
+            std::move(_heap.get(), _heap.get() + _capacity, heap.get());
+        }
         _heap = std::move(heap);
         _capacity = capacity;
     }

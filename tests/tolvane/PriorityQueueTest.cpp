@@ -344,6 +344,32 @@ TEST(PriorityQueue, EnumerationKeepsItsArrayWhenTheQueueGrows) {
     for (; slots != std::default_sentinel; ++slots)
         iterated.push_back(*slots);
     EXPECT_EQ(iterated, rest);
+
+    // Items that growth could move rather than copy stay in the array that a pass reads.
+    RefQueue refs;
+    std::vector<int> full;
+    for (int v = 0; v < refs.Capacity(); ++v)
+        refs.Enqueue(Core::New<int>(v));
+    for (const auto& item : refs)
+        full.push_back(*item);
+    const auto pass = refs.GetEnumerator();
+    for (int v = 10; v < 30; ++v)
+        refs.Enqueue(Core::New<int>(v));
+    std::vector<int> seen;
+    while (pass->MoveNext())
+        seen.push_back(pass->Current() ? *pass->Current() : -1);
+    EXPECT_EQ(seen, full);
+}
+
+TEST(PriorityQueue, EnumeratorOffAnItemFails) {
+    IntQueue queue;
+    for (int32_t v = 0; v < queue.Capacity(); ++v)
+        queue.Enqueue(v);
+    const auto pass = queue.GetEnumerator();
+    EXPECT_THROW(pass->Current(), Core::InvalidOperationException);
+    while (pass->MoveNext()) {
+    }
+    EXPECT_THROW(pass->Current(), Core::InvalidOperationException);
 }
 
 TEST(PriorityQueue, RunTimeTypeIsAGenericSequence) {
