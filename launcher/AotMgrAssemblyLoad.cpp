@@ -43,6 +43,9 @@ Tasks::VoidTask AotMgr::EndLogo() {
         Core::String(u"Assets/Res/Aot2Hot/Scene/Aot2Hot") + Engine::SceneManager::SceneFileExtension,
         Engine::LoadSceneMode::Single, true, 100);
     co_await Tasks::Await(scene);
+    // The package manager's wait reports a failed load only through the status; raised here, the failure
+    // reaches the log through the task layer instead of leaving the boot scene without a word.
+    if (scene->Status() != Assets::OperationStatus::Succeeded) throw Core::Exception(scene->Error());
 }
 
 }  // namespace Aot

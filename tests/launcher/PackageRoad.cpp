@@ -37,7 +37,8 @@ ScratchFolder::~ScratchFolder() {
     std::filesystem::remove_all(_path, ignored);
 }
 
-BootOutcome Boot(const Demo::AssetHost& main, const Demo::AssetHost& fallback, const std::filesystem::path& cache) {
+BootOutcome Boot(const Demo::AssetHost& main, const Demo::AssetHost& fallback, const std::filesystem::path& cache,
+                 const std::function<bool(const std::vector<std::string>& lines)>& until) {
     ScratchFolder front("front");
     Assets::WriteFileAtomically(front.Path() / "StandaloneWindows64.json",
                                 fmt::format(R"({{"focusVersion":"1.0.0","cdn":"","defaultHostServer":"{}",)"
@@ -62,10 +63,11 @@ BootOutcome Boot(const Demo::AssetHost& main, const Demo::AssetHost& fallback, c
         Engine::Resources::Add(u"VorqFrontSetting", setting);
         Engine::SceneDescription boot{u"Boot", {{u"Logo", {}}, {u"Launcher", {{u"Aot.AotMgr", {{u"logo", u"Logo"}}}}}}};
         app.Start(boot);
-        auto tableRead = [&] {
+        auto ended = [&] {
             auto messages = capture.Messages();
             return std::any_of(messages.begin(), messages.end(),
-                               [](const std::string& m) { return m.starts_with("Aot2Hot table:"); });
+                               [](const std::string& m) { return m.starts_with("Aot2Hot table:"); }) ||
+                   (until && until(messages));
         };
         auto step = [&] {
             app.Step(0.05);
@@ -75,7 +77,7 @@ BootOutcome Boot(const Demo::AssetHost& main, const Demo::AssetHost& fallback, c
             }
         };
         TestSupport::StepUntil(
-            step, [&] { return app.IsQuitRequested() || tableRead(); }, std::chrono::seconds(30));
+            step, [&] { return app.IsQuitRequested() || ended(); }, std::chrono::seconds(30));
         outcome.quitRequested = app.IsQuitRequested();
         if (auto scene = app.Scenes().ActiveScene()) outcome.activeScene = scene->name().ToUtf8();
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,10 @@ struct BootOutcome {
 };
 
 // Boots once: a front configuration naming `main` and `fallback`, the package cache in `cache`; steps
-// frames until the exit is requested or the hot-update scene has read its table (or 30 s have passed).
-BootOutcome Boot(const Demo::AssetHost& main, const Demo::AssetHost& fallback, const std::filesystem::path& cache);
+// frames until the exit is requested, the hot-update scene has read its table, `until` holds for the log
+// lines so far (when given), or 30 s have passed.
+BootOutcome Boot(const Demo::AssetHost& main, const Demo::AssetHost& fallback, const std::filesystem::path& cache,
+                 const std::function<bool(const std::vector<std::string>& lines)>& until = {});
 
 // Number of mappings of hot-update module images in this process.
 int LoadedModuleImages();

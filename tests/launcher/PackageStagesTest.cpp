@@ -2,7 +2,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -171,6 +173,45 @@ TEST(PackageStages, AnImageThatDoesNotMatchTheDigestIsNeverLoaded) {
     EXPECT_FALSE(HasLineStartingWith(outcome, "Aot2Hot scene running"));
     EXPECT_EQ(PackageRoadTest::LoadedModuleImages(), imagesBefore);
     EXPECT_EQ(outcome.activeScene, "Boot");
+}
+
+TEST(PackageStages, AHotUpdateSceneThatFailsToLoadIsReportedAndTheBootSceneStays) {
+    const std::string scene = "Assets/Res/Aot2Hot/Scene/Aot2Hot.scene";
+    struct Case {
+        const char* name;
+        std::function<void(Assets::PackageManifest&, std::string&)> edit;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"not in the manifest",
+         [&](Assets::PackageManifest& manifest, std::string&) {
+             std::erase_if(manifest.files.at(0).assets,
+                           [&](const Assets::ManifestAsset& asset) { return asset.address == scene; });
+         },
+         "Core::Exception: no asset at address " + scene},
+        {"not a scene file",
+         [&](Assets::PackageManifest& manifest, std::string& bundle) {
+             bundle[manifest.Find(scene)->asset->offset] = '!';
+         },
+         "Core::Exception: Scene file: not a JSON object."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder("scene");
+        fs::path package = PatchedPackage(folder.Path() / "package", c.edit);
+        Demo::AssetHost main(package, {});
+        Demo::AssetHost fallback(package, {});
+
+        BootOutcome outcome = Boot(main, fallback, folder.Path() / "cache", [](const std::vector<std::string>& lines) {
+            return std::any_of(lines.begin(), lines.end(),
+                               [](const std::string& line) { return line.starts_with("Core::"); });
+        });
+        EXPECT_FALSE(outcome.quitRequested);
+        EXPECT_EQ(outcome.activeScene, "Boot");
+        EXPECT_TRUE(HasLineStartingWith(outcome, "成功加载"));
+        ASSERT_FALSE(outcome.lines.empty());
+        EXPECT_TRUE(outcome.lines.back().starts_with(c.report)) << outcome.lines.back();
+    }
 }
 
 TEST(PackageStages, ManifestFileNamesReachingOutsideTheCacheFailTheStage) {
