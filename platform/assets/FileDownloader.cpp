@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -49,6 +52,16 @@ std::size_t Write(char* data, std::size_t size, std::size_t count, void* user) {
     t->sha.Update(std::span(reinterpret_cast<const std::uint8_t*>(data), n));
     t->bytes += n;
     return n;
+}
+
+// The partial file of one try: the job's partial path with a suffix that no other try of any downloader in
+// this process uses, so that two downloads of the same file at once never write, verify or rename each
+// other's bytes.
+std::filesystem::path UniquePartial(const std::filesystem::path& partial) {
+    static std::atomic<std::uint64_t> next = 0;
+    std::filesystem::path path = partial;
+    path += fmt::format(".{}.{}", ::getpid(), next.fetch_add(1));
+    return path;
 }
 
 void RemoveQuietly(const std::filesystem::path& path) {
@@ -108,7 +121,7 @@ private:
         t->attempt = p.attempt;
         t->url = (p.attempt % 2 == 0 || job.fallbackUrl.empty()) ? job.mainUrl : job.fallbackUrl;
         t->expected = job.size;
-        t->temp = job.partial;
+        t->temp = UniquePartial(job.partial);
         std::error_code ec;
         std::filesystem::create_directories(job.target.parent_path(), ec);
         std::filesystem::create_directories(job.partial.parent_path(), ec);

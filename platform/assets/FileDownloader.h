@@ -18,8 +18,8 @@ struct DownloadJob {
     std::uint64_t size = 0;
     std::string sha256;
     std::filesystem::path target;
-    // Where a try writes before its bytes are verified: in a folder of its own, so that it is never the
-    // target or the partial file of another job.
+    // Where a try writes before its bytes are verified (with a suffix of the try's own): in a folder of its
+    // own, so that it is never the target or the partial file of another job.
     std::filesystem::path partial;
 };
 

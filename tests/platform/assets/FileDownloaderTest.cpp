@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/assets/Sha256.h"
@@ -128,6 +132,72 @@ TEST_F(FileDownloaderTest, OneFailingFileDoesNotStopTheOthers) {
     EXPECT_NE(errors[0].find("broken"), std::string::npos);
     EXPECT_NE(errors[0].find("SHA-256"), std::string::npos) << errors[0];
     EXPECT_FALSE(fs::exists(dir / "broken"));
+}
+
+// Two downloads of the same file at once (two downloaders whose tags share it): the second starts while
+// the first is half-way, and the first finishes before the second receives anything. What the first
+// places must be the verified bytes, not a file that the second has truncated under it.
+TEST_F(FileDownloaderTest, TwoDownloadsOfOneFileAtOnceNeverPlaceUnverifiedBytes) {
+    std::condition_variable changed;
+    int requests = 0;
+    bool firstHalfSent = false;
+    bool firstPlaced = false;
+    auto waitFor = [&](std::unique_lock<std::mutex>& lock, const bool& flag) {
+        return changed.wait_for(lock, std::chrono::seconds(10), [&] { return flag; });
+    };
+    main.http.Get("/shared", [&](const httplib::Request&, httplib::Response& res) {
+        int index = 0;
+        {
+            std::lock_guard lock(mutex);
+            index = ++requests;
+        }
+        changed.notify_all();
+        res.set_content_provider(body.size(), "application/octet-stream",
+                                 [&, index](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                     std::unique_lock lock(mutex);
+                                     if (index == 1) {
+                                         lock.unlock();
+                                         sink.write(body.data(), body.size() / 2);
+                                         lock.lock();
+                                         firstHalfSent = true;
+                                         changed.notify_all();
+                                         changed.wait_for(lock, std::chrono::seconds(10), [&] { return requests > 1; });
+                                         lock.unlock();
+                                         sink.write(body.data() + body.size() / 2, body.size() - body.size() / 2);
+                                     } else {
+                                         waitFor(lock, firstPlaced);
+                                         lock.unlock();
+                                         sink.write(body.data(), body.size());
+                                     }
+                                     return true;
+                                 });
+    });
+    std::vector<Assets::DownloadJob> jobs{Job("shared", "/shared", "/shared")};
+    std::vector<std::string> placed;
+    auto observer = [&](bool first) {
+        return Assets::DownloadObserver{[&, first](const Assets::DownloadJob& job) {
+                                            std::string bytes(body.size(), '\0');
+                                            std::FILE* f = std::fopen(job.target.c_str(), "rb");
+                                            bytes.resize(f ? std::fread(bytes.data(), 1, bytes.size(), f) : 0);
+                                            if (f) std::fclose(f);
+                                            std::lock_guard lock(mutex);
+                                            placed.push_back(bytes == body ? "verified" : "damaged");
+                                            if (first) firstPlaced = true;
+                                            changed.notify_all();
+                                        },
+                                        nullptr};
+    };
+    const Assets::DownloadObserver firstObserver = observer(true);
+    const Assets::DownloadObserver secondObserver = observer(false);
+    std::thread first([&] { Assets::DownloadFiles(jobs, {1, 0, 10}, firstObserver); });
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(waitFor(lock, firstHalfSent));
+    }
+    Assets::DownloadFiles(jobs, {1, 0, 10}, secondObserver);
+    first.join();
+    EXPECT_EQ(placed, (std::vector<std::string>{"verified", "verified"}));
+    EXPECT_EQ(Assets::Sha256HexOfFile(dir / "shared"), Digest(body));
 }
 
 TEST_F(FileDownloaderTest, AnUnreachableHostFailsWithinTheTries) {
