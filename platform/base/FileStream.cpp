@@ -69,6 +69,13 @@ FileStream::FileStream(const std::filesystem::path& path, FileMode mode, FileAcc
         _fd = ::open(_path.c_str(), flags, 0666);
     } while (_fd < 0 && errno == EINTR);
     if (_fd < 0) Fail("open");
+    // Appending writes land at the end whatever the offset, so the position starts there too.
+    if (mode == FileMode::Append && ::lseek(_fd, 0, SEEK_END) < 0) {
+        const int error = errno;
+        ::close(_fd);
+        errno = error;
+        Fail("seek in");
+    }
     ResetWindow();
 }
 

@@ -146,7 +146,12 @@ TEST_F(FileStreamTest, ModesAndAccessAreEnforced) {
     EXPECT_THROW(FileStream(path, FileMode::CreateNew), Core::IOException);
     EXPECT_THROW(FileStream(path, FileMode::Create, FileAccess::Read), Core::ArgumentException);
     EXPECT_THROW(FileStream(path, FileMode::Append, FileAccess::ReadWrite), Core::ArgumentException);
-    { FileStream(path, FileMode::Append, FileAccess::Write).WriteByte('b'); }
+    {
+        FileStream appending(path, FileMode::Append, FileAccess::Write);
+        EXPECT_EQ(appending.Position(), 1);
+        appending.WriteByte('b');
+        EXPECT_EQ(appending.Position(), 2);
+    }
 
     FileStream reader(path, FileMode::Open, FileAccess::Read);
     EXPECT_TRUE(reader.CanRead());
