@@ -2,7 +2,7 @@
 //
 // Every Array<T> and List<T> is an IList, so code that knows only a run-time type can fill and read
 // them: `obj.AsRef<Core::IList>()->Add(value)`. Values go in as the element type exactly (an absent
-// value only for reference elements); ArgumentException otherwise.
+// value only for reference, text and descriptor-pointer elements); ArgumentException otherwise.
 #pragma once
 
 #include <cstdint>
@@ -90,14 +90,15 @@ namespace Detail {
 [[noreturn]] void ThrowFixedSize();
 
 // Reads `value` as an element of type T for a non-generic view: ArgumentNullException for an absent
-// value into a value-type element, ArgumentException for a value of another type.
+// value into a value-type element (reference, text and descriptor-pointer elements take it),
+// ArgumentException for a value of another type.
 template <typename T>
 T ElementFromObject(const Object& value, const char16_t* paramName) {
     if constexpr (std::is_same_v<T, Object>) {
         return value;
     } else {
         if (value.IsNull()) {
-            if constexpr (IsRefType<T>::value || std::is_same_v<T, String>) {
+            if constexpr (IsRefType<T>::value || std::is_same_v<T, String> || std::is_pointer_v<T>) {
                 return T{};
             } else {
                 throw ArgumentNullException(paramName);
@@ -118,7 +119,7 @@ bool FitsElement(const Object& value) {
     if constexpr (std::is_same_v<T, Object>) {
         return true;
     } else if (value.IsNull()) {
-        return IsRefType<T>::value || std::is_same_v<T, String>;
+        return IsRefType<T>::value || std::is_same_v<T, String> || std::is_pointer_v<T>;
     } else {
         return value.Is<T>();
     }

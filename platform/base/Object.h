@@ -95,9 +95,16 @@ public:
     // The absent value.
     Object() noexcept = default;
     Object(std::nullptr_t) noexcept {}
-    // A primitive, an enumeration value or a descriptor pointer, stored inline.
+    // A primitive, an enumeration value or a descriptor pointer, stored inline; a null descriptor pointer
+    // gives the absent value, as a null reference does.
     template <Detail::InlineValue T>
-    Object(T value) : _type(TypeOf<T>()), _bits(Detail::ToBits(value)) {}
+    Object(T value) {
+        if constexpr (std::is_pointer_v<T>) {
+            if (value == nullptr) return;
+        }
+        _type = TypeOf<T>();
+        _bits = Detail::ToBits(value);
+    }
     // A text; the null String gives the absent value.
     Object(String text) noexcept;
     Object(const char16_t* text) : Object(String(text)) {}
@@ -143,9 +150,9 @@ public:
         }
     }
 
-    // The value as T: Object itself, Ref<X> (see AsRef), String (null for the absent value), or a value
-    // type. InvalidCastException when the value is of another type; NullReferenceException when an
-    // absent value is read as a value type.
+    // The value as T: Object itself, Ref<X> (see AsRef), String or a descriptor pointer (null for the
+    // absent value), or a value type. InvalidCastException when the value is of another type;
+    // NullReferenceException when an absent value is read as a value type.
     template <typename T>
     std::remove_cvref_t<T> As() const {
         using U = std::remove_cvref_t<T>;
@@ -159,7 +166,10 @@ public:
             return _string;
         } else if constexpr (Detail::InlineValue<U>) {
             if (_type != TypeOf<U>()) [[unlikely]] {
-                if (IsNull()) Detail::ThrowNullUnbox(TypeOf<U>());
+                if (IsNull()) {
+                    if constexpr (std::is_pointer_v<U>) return nullptr;
+                    Detail::ThrowNullUnbox(TypeOf<U>());
+                }
                 if (!Detail::SameUnderlying(_type, TypeOf<U>())) Detail::ThrowInvalidCast(_type, TypeOf<U>());
             }
             return Detail::FromBits<U>(_bits);

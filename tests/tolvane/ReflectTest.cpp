@@ -265,6 +265,10 @@ TEST(ReflectTest, DataMemberLookup) {
     EXPECT_EQ((*members)[0]->Name(), u"ratio");
     EXPECT_EQ((*members)[1], nullptr);
     EXPECT_EQ((*members)[2], nullptr);
+    // Through the non-generic view, the entries of names not found are absent values too.
+    const Core::IList& view = *members;
+    EXPECT_TRUE(view[1].IsNull());
+    EXPECT_EQ(view.IndexOf(Object()), 1);
     EXPECT_EQ(Reflect::GetDataMemebers(derived, nullptr, false), nullptr);
     EXPECT_EQ(Reflect::GetDataMemebers(nullptr, names, false), nullptr);
 }

@@ -101,6 +101,7 @@ TEST(ObjectTest, HoldsEachKindWithItsExactType) {
         {Object(), nullptr},
         {Object(Core::String()), nullptr},
         {Object(Core::Ref<ItemRecord>()), nullptr},
+        {Object(static_cast<const Core::Type*>(nullptr)), nullptr},
         {std::uint8_t{7}, TypeOf<std::uint8_t>()},
         {std::int64_t{-7}, TypeOf<std::int64_t>()},
         {1.5f, TypeOf<float>()},
@@ -137,6 +138,7 @@ TEST(ObjectTest, MismatchedReadsRaiseTheirKinds) {
     EXPECT_THROW(Object().As<Point>(), Core::NullReferenceException);
     EXPECT_EQ(Object().As<Core::String>(), Core::String());
     EXPECT_EQ(Object().AsRef<ItemRecord>(), nullptr);
+    EXPECT_EQ(Object().As<const Core::Type*>(), nullptr);
     EXPECT_FALSE(number.Is<std::int64_t>());
     EXPECT_TRUE(record.Is<Core::Ref<Core::RefObject>>());
 }
