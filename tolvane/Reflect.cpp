@@ -34,6 +34,9 @@ const Assembly& kLibraryAssembly = Assembly::Define(u"ZunTolvane", {u"Tolvane"})
                                        u").");
 }
 
+// A cursor read before its first step or after its last.
+[[noreturn]] void ThrowOffItem() { throw Core::InvalidOperationException(u"The enumerator is not on an item."); }
+
 // The entries of a type list that are present, skipped as the caller goes through them.
 class PresentTypes final : public Core::RefObject, public IEnumerable<const Type*> {
 public:
@@ -52,7 +55,10 @@ private:
             }
             return false;
         }
-        const Type* Current() const override { return _owner->_types[_index]; }
+        const Type* Current() const override {
+            if (_index >= _owner->_types.size()) ThrowOffItem();
+            return _owner->_types[_index];
+        }
         void Reset() override { _index = static_cast<std::size_t>(-1); }
 
     private:
@@ -77,8 +83,9 @@ private:
     public:
         explicit Cursor(Ref<const AllTypes> owner) : _owner(std::move(owner)) {}
         bool MoveNext() override {
+            _onItem = false;
             for (;;) {
-                if (_inner != nullptr && _inner->MoveNext()) return true;
+                if (_inner != nullptr && _inner->MoveNext()) return _onItem = true;
                 if (_next >= _owner->_assemblies.size()) return false;
                 const Assembly* assembly = _owner->_assemblies[_next++];
                 if (_owner->_userOnly && !Reflect::IsUserAssembly(assembly)) continue;
@@ -86,11 +93,15 @@ private:
                 _inner = _types->GetEnumerator();
             }
         }
-        const Type* Current() const override { return _inner->Current(); }
+        const Type* Current() const override {
+            if (!_onItem) ThrowOffItem();
+            return _inner->Current();
+        }
 
     private:
         Ref<const AllTypes> _owner;
         std::size_t _next = 0;
+        bool _onItem = false;
         Ref<IEnumerable<const Type*>> _types;
         Ref<IEnumerator<const Type*>> _inner;
     };

@@ -379,6 +379,12 @@ TEST(ReflectTest, LoadableTypesSkipTheOnesThatFailed) {
     EXPECT_EQ(Collect(Reflect::GetLoadableTypes(&broken)),
               (std::vector<const Type*>{TypeOf<Derived>(), TypeOf<Other>()}));
     EXPECT_TRUE(Contains(Collect(Reflect::GetLoadableTypes(Core::Assembly::Find(u"corebase"))), TypeOf<String>()));
+    // A cursor that stands on no type raises instead of reading outside its list.
+    const auto cursor = Reflect::GetLoadableTypes(&broken)->GetEnumerator();
+    EXPECT_THROW(cursor->Current(), Core::InvalidOperationException);
+    while (cursor->MoveNext()) {
+    }
+    EXPECT_THROW(cursor->Current(), Core::InvalidOperationException);
     EXPECT_THROW(Reflect::GetLoadableTypes(nullptr), Core::NullReferenceException);
 }
 
@@ -399,6 +405,11 @@ TEST(ReflectTest, AllTypesIsLazyOverTheAssembliesOfTheCall) {
     const auto all = Collect(everything);
     EXPECT_TRUE(Contains(all, TypeOf<String>()));
     EXPECT_TRUE(Contains(all, TypeOf<Base>()));
+    const auto cursor = everything->GetEnumerator();
+    EXPECT_THROW(cursor->Current(), Core::InvalidOperationException);
+    while (cursor->MoveNext()) {
+    }
+    EXPECT_THROW(cursor->Current(), Core::InvalidOperationException);
 
     // Listing runs again on each pass: a type described since then shows up in its assembly.
     const Type* late = TypeOf<Late>();
