@@ -44,7 +44,10 @@ std::optional<Core::Object> Integer(const Json& v) {
 template <typename F>
 std::optional<Core::Object> Floating(const Json& v) {
     if (!v.is_number()) return std::nullopt;
-    return Core::Object(static_cast<F>(v.get<double>()));
+    const double d = v.get<double>();
+    // A finite number beyond the field's range does not fit it (and converting it would be undefined).
+    if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<F>::max())) return std::nullopt;
+    return Core::Object(static_cast<F>(d));
 }
 
 // The field value for a JSON value, or nothing when it does not fit the field's type.

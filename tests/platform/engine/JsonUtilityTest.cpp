@@ -107,18 +107,20 @@ TEST(JsonUtilityTest, AbsentOrUnfittingMembersLeaveTheFieldAsItWas) {
         std::int32_t number;
         std::uint8_t small;
         const char16_t* text;
+        float single;
     } cases[] = {
-        {"{}", 5, 9, u"default"},
-        {R"({"number": "12", "small": 256, "text": 4})", 5, 9, u"default"},
-        {R"({"number": 2147483648, "small": -1, "text": false})", 5, 9, u"default"},
-        {R"({"number": 1.5, "small": [], "text": {}})", 5, 9, u"default"},
-        {R"({"number": -2147483648, "small": 0, "text": ""})", INT32_MIN, 0, u""},
+        {"{}", 5, 9, u"default", 0},
+        {R"({"number": "12", "small": 256, "text": 4, "single": "1"})", 5, 9, u"default", 0},
+        {R"({"number": 2147483648, "small": -1, "text": false, "single": 1e300})", 5, 9, u"default", 0},
+        {R"({"number": 1.5, "small": [], "text": {}, "single": -1e39})", 5, 9, u"default", 0},
+        {R"({"number": -2147483648, "small": 0, "text": "", "single": 3.4e38})", INT32_MIN, 0, u"", 3.4e38f},
     };
     for (const auto& c : cases) {
         auto r = JsonUtility::FromJson<Record>(Core::String::FromUtf8(c.json));
         EXPECT_EQ(r->number, c.number) << c.json;
         EXPECT_EQ(r->small, c.small) << c.json;
         EXPECT_EQ(r->text, c.text) << c.json;
+        EXPECT_EQ(r->single, c.single) << c.json;
     }
 }
 
