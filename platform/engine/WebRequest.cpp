@@ -6,8 +6,10 @@
 #include <openssl/x509_vfy.h>
 
 #include <atomic>
+#include <cctype>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/engine/Application.h"
@@ -16,6 +18,16 @@
 
 namespace Engine {
 namespace {
+
+// True when the URL's scheme is https, in any letter case.
+bool StartsOnHttps(std::string_view url) {
+    constexpr std::string_view scheme = "https://";
+    if (url.size() < scheme.size()) return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+    }
+    return true;
+}
 
 void GlobalInit() {
     static std::once_flag once;
@@ -141,7 +153,9 @@ struct WebRequest::Transfer {
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errors);
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // A transfer that starts on https never follows a redirect to plain http, where no certificate
+        // would be checked.
+        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, StartsOnHttps(url) ? "https" : "http,https");
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 32L);
         curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeout);

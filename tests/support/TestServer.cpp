@@ -38,6 +38,8 @@ struct TestServer::Impl {
         TestResponse response = handler(request);
         res.status = response.status;
         res.set_content(response.body, response.contentType.c_str());
+        for (const auto& [k, v] : response.headers)
+            res.set_header(k, v);
     }
 };
 

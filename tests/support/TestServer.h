@@ -22,6 +22,7 @@ struct TestResponse {
     int status = 200;
     std::string body;
     std::string contentType = "application/octet-stream";
+    std::map<std::string, std::string> headers = {};
 };
 
 // A server on 127.0.0.1 that answers GET requests from its handlers (404 for unknown paths). Handlers run on

@@ -194,6 +194,29 @@ TEST_F(HttpsTest, TheHandlerReceivesTheServerCertificateAndCanRefuseIt) {
     EXPECT_EQ(server.Hits("/f"), 0);
 }
 
+TEST_F(HttpsTest, RedirectsFromHttpsStayOnHttps) {
+    TestServer plain;
+    plain.Get("/f", [](const TestRequest&) { return TestResponse{200, "from plain http"}; });
+    plain.Start();
+    TestServer secure(authority.Issue());
+    secure.Get("/to-http", [&](const TestRequest&) {
+        return TestResponse{302, "", "text/plain", {{"Location", plain.BaseUrl() + "/f"}}};
+    });
+    secure.Get("/to-https", [&](const TestRequest&) {
+        return TestResponse{302, "", "text/plain", {{"Location", secure.BaseUrl() + "/f"}}};
+    });
+    secure.Get("/f", [](const TestRequest&) { return TestResponse{200, "secret"}; });
+    secure.Start();
+    Application app(Trusting());
+
+    auto downgraded = Fetch(app, secure.BaseUrl() + "/to-http");
+    EXPECT_NE(downgraded->result(), Result::Success);
+    EXPECT_EQ(plain.Hits("/f"), 0);
+    auto followed = Fetch(app, secure.BaseUrl() + "/to-https");
+    EXPECT_EQ(followed->result(), Result::Success);
+    EXPECT_EQ(followed->text().ToUtf8(), "secret");
+}
+
 TEST_F(HttpsTest, WithoutTheExtraAuthorityTheTestCertificateIsRefused) {
     TestServer server(authority.Issue());
     server.Get("/f", [](const TestRequest&) { return TestResponse{200, "secret"}; });
