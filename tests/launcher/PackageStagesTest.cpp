@@ -151,7 +151,8 @@ TEST(PackageStages, BadDownloadsAreTriedAgainThenReportedAndNeverCached) {
         EXPECT_TRUE(outcome.lines[1].starts_with("OnDownloadError:aot2hot.bundle > ")) << outcome.lines[1];
         EXPECT_NE(outcome.lines[1].find(c.reason), std::string::npos) << outcome.lines[1];
         EXPECT_FALSE(fs::exists(cache.Path() / "DefaultPackage/files" / kBundle));
-        EXPECT_FALSE(fs::exists(cache.Path() / "DefaultPackage/partial" / kBundle));
+        const fs::path partial = cache.Path() / "DefaultPackage/partial";
+        EXPECT_TRUE(!fs::exists(partial) || fs::is_empty(partial));
     }
 }
 
