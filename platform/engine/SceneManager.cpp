@@ -29,9 +29,9 @@ void DestroyObject(GameObject& object) {
 }  // namespace
 
 Core::Ref<Scene> SceneManager::LoadScene(const SceneDescription& description, LoadSceneMode mode) {
-    if (mode == LoadSceneMode::Single) UnloadAll();
+    // The new scene is made and configured before anything is unloaded or added, so a scene that cannot
+    // be built (a component type nobody registered, a bad setting) leaves the loaded scenes as they were.
     auto scene = Core::New<Scene>(description.name);
-    _scenes.push_back(scene);
     std::vector<std::pair<Core::Ref<Component>, const ComponentDescription*>> made;
     for (const ObjectDescription& od : description.objects) {
         auto object = scene->CreateObject(od.name);
@@ -43,6 +43,8 @@ Core::Ref<Scene> SceneManager::LoadScene(const SceneDescription& description, Lo
     }
     for (const auto& [component, cd] : made)
         component->Configure(ComponentConfig(*cd, *scene));
+    if (mode == LoadSceneMode::Single) UnloadAll();
+    _scenes.push_back(scene);
     for (const auto& [component, cd] : made)
         BehaviourDriver::WakeUp(*component);
     return scene;

@@ -89,6 +89,20 @@ TEST_F(SceneTest, SingleModeDestroysEverythingLoadedBeforeAndCancelsTokens) {
     EXPECT_EQ(events, (std::vector<std::string>{"start c", "update c"}));
 }
 
+TEST_F(SceneTest, ASceneThatCannotBeBuiltLeavesTheLoadedScenesAsTheyWere) {
+    auto first = app.Scenes().LoadScene(Boot(), LoadSceneMode::Single);
+    events.clear();
+    SceneDescription broken;
+    broken.name = u"Broken";
+    broken.objects.push_back({u"o", {{u"Test.Probe", {}}, {u"No.Such.Component", {}}}});
+    for (LoadSceneMode mode : {LoadSceneMode::Single, LoadSceneMode::Additive})
+        EXPECT_THROW(app.Scenes().LoadScene(broken, mode), Core::ArgumentException);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(first->isLoaded());
+    ASSERT_EQ(app.Scenes().LoadedScenes().size(), 1u);
+    EXPECT_EQ(app.Scenes().ActiveScene()->name(), u"Boot");
+}
+
 TEST_F(SceneTest, AsyncLoadByDescriptionHappensAtTheNextUpdateStepAndRaisesItsFailureToTheWaiter) {
     auto ok = app.Scenes().LoadSceneAsync(Boot(), LoadSceneMode::Single);
     SceneDescription broken;
