@@ -29,7 +29,8 @@ struct DownloadLimits {
     int maxConcurrent = 10;
     // Further tries for a file whose try failed; tries alternate between the main and the fallback URL.
     int retries = 3;
-    // Time limit of one try, in seconds.
+    // A try fails when it cannot connect, or receives no byte, for this many seconds; a file that keeps
+    // arriving may take longer.
     int timeoutSeconds = 60;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -33,6 +34,7 @@ protected:
     AssetsTest::LoopbackServer fallback;
     std::mutex mutex;
     std::map<std::string, int> hits;
+    std::atomic<bool> released = false;
     fs::path dir;
 
     void SetUp() override {
@@ -58,6 +60,31 @@ protected:
                                              return true;
                                          });
             });
+            // A tenth of the body every 150 ms: longer than a one-second limit in all, never a second idle.
+            server->http.Get("/slow", [this, host](const httplib::Request&, httplib::Response& res) {
+                Count(host + "/slow");
+                res.set_content_provider(body.size(), "application/octet-stream",
+                                         [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                                             const std::size_t n = std::min(body.size() - offset, body.size() / 10 + 1);
+                                             sink.write(body.data() + offset, n);
+                                             return true;
+                                         });
+            });
+            // One byte, then nothing until the test ends.
+            server->http.Get("/stall", [this, host](const httplib::Request&, httplib::Response& res) {
+                Count(host + "/stall");
+                res.set_content_provider(body.size(), "application/octet-stream",
+                                         [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                             if (offset == 0) {
+                                                 sink.write(body.data(), 1);
+                                                 return true;
+                                             }
+                                             while (!released)
+                                                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                             return false;
+                                         });
+            });
             server->http.Get("/down", [this, host](const httplib::Request&, httplib::Response& res) {
                 Count(host + "/down");
                 res.status = 503;
@@ -65,7 +92,10 @@ protected:
             server->Start();
         }
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        released = true;
+        fs::remove_all(dir);
+    }
 
     void Count(const std::string& key) {
         std::lock_guard lock(mutex);
@@ -113,6 +143,23 @@ TEST_F(FileDownloaderTest, VerifiedFilesArriveAndBadOnesLeaveNothing) {
             EXPECT_EQ(Assets::Sha256HexOfFile(dir / "f.bundle"), Digest(body));
         }
     }
+}
+
+TEST_F(FileDownloaderTest, TheTimeLimitEndsAStalledTryNotASlowOne) {
+    std::vector<Assets::DownloadJob> jobs{Job("slow", "/slow", "/slow"), Job("stalled", "/stall", "/stall")};
+    std::vector<std::string> done;
+    std::vector<std::string> errors;
+    const auto start = std::chrono::steady_clock::now();
+    int failed =
+        Assets::DownloadFiles(jobs, {2, 0, 1},
+                              {[&](const Assets::DownloadJob& j) { done.push_back(j.name); },
+                               [&](const Assets::DownloadJob& j, const std::string&) { errors.push_back(j.name); }});
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(done, std::vector<std::string>{"slow"});
+    EXPECT_EQ(errors, std::vector<std::string>{"stalled"});
+    EXPECT_FALSE(fs::exists(dir / "stalled"));
+    // A hang guard, not a measurement: the stalled try must not wait for the test's end.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 TEST_F(FileDownloaderTest, OneFailingFileDoesNotStopTheOthers) {
