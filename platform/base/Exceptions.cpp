@@ -43,8 +43,7 @@ String Exception::Message() const {
 
 String Exception::ToString() const {
     std::string text = KindName() + ": " + Message().ToUtf8();
-    std::unique_ptr<char*, decltype(&std::free)> lines(::backtrace_symbols(_frames.data(), _frameCount),
-                                                       &std::free);
+    std::unique_ptr<char*, decltype(&std::free)> lines(::backtrace_symbols(_frames.data(), _frameCount), &std::free);
     // Frame 0 is this exception's constructor.
     for (int i = 1; lines && i < _frameCount; ++i) {
         text += "\n   at ";
@@ -75,9 +74,7 @@ void ArgumentException::SetParam(String message, String paramName) {
 
 ArgumentNullException::ArgumentNullException() { SetMessage(u"Value cannot be null."); }
 ArgumentNullException::ArgumentNullException(Text paramName) { SetParam(u"Value cannot be null.", paramName.value); }
-ArgumentNullException::ArgumentNullException(Text paramName, Text message) {
-    SetParam(message.value, paramName.value);
-}
+ArgumentNullException::ArgumentNullException(Text paramName, Text message) { SetParam(message.value, paramName.value); }
 
 ArgumentOutOfRangeException::ArgumentOutOfRangeException() {
     SetMessage(u"Specified argument was out of the range of valid values.");
