@@ -60,13 +60,14 @@ protected:
                                              return true;
                                          });
             });
-            // A tenth of the body every 150 ms: longer than a one-second limit in all, never a second idle.
+            // A fortieth of the body every 100 ms: four seconds in all, longer than a three-second limit, and
+            // never idle for anything like that long.
             server->http.Get("/slow", [this, host](const httplib::Request&, httplib::Response& res) {
                 Count(host + "/slow");
                 res.set_content_provider(body.size(), "application/octet-stream",
                                          [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                             std::this_thread::sleep_for(std::chrono::milliseconds(150));
-                                             const std::size_t n = std::min(body.size() - offset, body.size() / 10 + 1);
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                                             const std::size_t n = std::min(body.size() - offset, body.size() / 40 + 1);
                                              sink.write(body.data() + offset, n);
                                              return true;
                                          });
@@ -151,7 +152,7 @@ TEST_F(FileDownloaderTest, TheTimeLimitEndsAStalledTryNotASlowOne) {
     std::vector<std::string> errors;
     const auto start = std::chrono::steady_clock::now();
     int failed =
-        Assets::DownloadFiles(jobs, {2, 0, 1},
+        Assets::DownloadFiles(jobs, {2, 0, 3},
                               {[&](const Assets::DownloadJob& j) { done.push_back(j.name); },
                                [&](const Assets::DownloadJob& j, const std::string&) { errors.push_back(j.name); }});
     EXPECT_EQ(failed, 1);
