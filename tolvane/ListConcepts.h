@@ -23,15 +23,11 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/List.h"
+#include "platform/base/Object.h"
 
 namespace Tolvane {
 
 namespace Detail {
-
-template <typename T>
-struct IsSharedPtr : std::false_type {};
-template <typename T>
-struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 template <typename T>
 struct IsStdFunction : std::false_type {};
@@ -47,7 +43,7 @@ concept FunctionPointer = std::is_pointer_v<P> && std::is_function_v<std::remove
 // A handle that may refer to no object: Core::Ref or a raw object pointer.
 template <typename H>
 concept NullableHandle =
-    Detail::IsSharedPtr<std::remove_cvref_t<H>>::value || Detail::ObjectPointer<std::remove_cvref_t<H>>;
+    Core::Detail::IsRefType<std::remove_cvref_t<H>>::value || Detail::ObjectPointer<std::remove_cvref_t<H>>;
 
 namespace Detail {
 // The collection that `arg` names, as an lvalue: itself, or the object behind a handle; a null handle fails with

@@ -224,7 +224,7 @@ private:
         if constexpr (Detail::ComparerHandle<TComparer, T>) {
             if (comparer == nullptr) {
                 const auto& byDefault = Core::Comparer<T>::Default();
-                if constexpr (Detail::IsSharedPtr<TComparer>::value) {
+                if constexpr (Core::Detail::IsRefType<TComparer>::value) {
                     return byDefault;
                 } else {
                     return byDefault.get();
