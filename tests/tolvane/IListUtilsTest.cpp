@@ -112,12 +112,8 @@ TEST(IListUtils, MissingArgumentsFailOnlyWhenReached) {
     IListUtils::Shuffle(Ints{7}, std::function<int(int)>{});
     IListUtils::Shuffle(Ints{7}, Core::Ref<Core::Random>());
 
-    struct Case {
-        const char* param;
-        std::function<void()> call;
-    };
     Ints two{1, 2};
-    const Case cases[] = {
+    const TolvaneTest::NullArgumentCase cases[] = {
         {"list", [] { IListUtils::AddUnique(Core::Ref<Ints>(), 1); }},
         {"list", [] { IListUtils::Resize(static_cast<Ints*>(nullptr), 1); }},
         {"comparer", [&] { IListUtils::AddUnique(two, 3, none); }},
@@ -125,14 +121,7 @@ TEST(IListUtils, MissingArgumentsFailOnlyWhenReached) {
         {"randomNextN", [&] { IListUtils::Shuffle(two, std::function<int(int)>{}); }},
         {"random", [&] { IListUtils::Shuffle(two, Core::Ref<Core::Random>()); }},
     };
-    for (const auto& c : cases) {
-        try {
-            c.call();
-            ADD_FAILURE() << c.param << ": no failure";
-        } catch (const Core::ArgumentNullException& e) {
-            EXPECT_EQ(e.ParamName().ToUtf8(), c.param);
-        }
-    }
+    TolvaneTest::ExpectArgumentNull(cases);
     EXPECT_EQ(two, (Ints{1, 2}));
 }
 

@@ -72,24 +72,13 @@ TEST(IReadOnlyListUtils, MissingArgumentsFailOnlyWhenReached) {
     EXPECT_TRUE(IReadOnlyListUtils::SequenceEqual(empty, empty, std::function<bool(const int&, const int&)>{}));
 
     const std::vector<int> one{1};
-    struct Case {
-        const char* param;
-        std::function<void()> call;
-    };
-    const Case cases[] = {
+    const TolvaneTest::NullArgumentCase cases[] = {
         {"list", [] { IReadOnlyListUtils::IndexOf(Core::Ref<std::vector<int>>(), 1); }},
         {"other", [&] { IReadOnlyListUtils::SequenceEqual(one, Core::Ref<std::vector<int>>()); }},
         {"match", [&] { IReadOnlyListUtils::Exists(one, noMatch); }},
         {"converter", [&] { IReadOnlyListUtils::ConvertAll(one, noConverter); }},
     };
-    for (const auto& c : cases) {
-        try {
-            c.call();
-            ADD_FAILURE() << c.param << ": no failure";
-        } catch (const Core::ArgumentNullException& e) {
-            EXPECT_EQ(e.ParamName().ToUtf8(), c.param);
-        }
-    }
+    TolvaneTest::ExpectArgumentNull(cases);
 }
 
 TEST(IReadOnlyListUtils, ConvertAllAppendsToTheGivenOutputOrASizedNewOne) {

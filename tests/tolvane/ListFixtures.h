@@ -1,9 +1,15 @@
 // Small collection types for the utility tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <stdexcept>
 #include <vector>
+
+#include "platform/base/Exceptions.h"
 
 namespace TolvaneTest {
 
@@ -23,5 +29,23 @@ public:
 private:
     std::vector<T> _items;
 };
+
+// A call that must fail with ArgumentNullException naming `param`.
+struct NullArgumentCase {
+    const char* param;
+    std::function<void()> call;
+};
+
+// Runs each call and checks that it fails with ArgumentNullException naming its parameter.
+inline void ExpectArgumentNull(std::span<const NullArgumentCase> cases) {
+    for (const NullArgumentCase& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << c.param << ": no failure";
+        } catch (const Core::ArgumentNullException& e) {
+            EXPECT_EQ(e.ParamName().ToUtf8(), c.param);
+        }
+    }
+}
 
 }  // namespace TolvaneTest
