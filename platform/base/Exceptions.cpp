@@ -10,13 +10,6 @@
 namespace Core {
 namespace {
 
-std::string Demangle(const char* mangled) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                     &std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(mangled);
-}
-
 // "module(symbol+0x1f) [0x...]" -> the demangled symbol when there is one, the raw line otherwise.
 std::string FrameText(const char* line) {
     std::string_view text(line);
@@ -29,6 +22,13 @@ std::string FrameText(const char* line) {
 }
 
 }  // namespace
+
+std::string Demangle(const char* mangled) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     &std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(mangled);
+}
 
 Exception::Exception() { _frameCount = ::backtrace(_frames.data(), static_cast<int>(_frames.size())); }
 

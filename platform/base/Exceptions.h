@@ -13,6 +13,10 @@
 
 namespace Core {
 
+// The readable C++ name behind a name as the compiler mangles it (a symbol, typeid(...).name()); the
+// name itself when it cannot be demangled.
+std::string Demangle(const char* mangled);
+
 // Message text accepted from UTF-16 (String, u"...") or UTF-8 ("...", std::string).
 struct Text {
     String value;
