@@ -21,6 +21,21 @@ public:
     std::exception_ptr error;
 };
 
+// Runs `load` at the next update step; the operation finishes there, carrying what `load` raised.
+template <typename Load>
+Core::Ref<AsyncOperation> LoadAtNextStep(Load load) {
+    auto op = Core::New<SceneLoadOperation>();
+    Application::Post([op, load = std::move(load)] {
+        try {
+            load();
+        } catch (...) {
+            op->error = std::current_exception();
+        }
+        op->done = true;
+    });
+    return op;
+}
+
 void DestroyObject(GameObject& object) {
     for (const auto& component : object.Components())
         BehaviourDriver::Destroy(*component);
@@ -59,29 +74,11 @@ Core::Ref<Scene> SceneManager::LoadScene(const Core::String& address, LoadSceneM
 }
 
 Core::Ref<AsyncOperation> SceneManager::LoadSceneAsync(SceneDescription description, LoadSceneMode mode) {
-    auto op = Core::New<SceneLoadOperation>();
-    Application::Post([this, op, description = std::move(description), mode] {
-        try {
-            LoadScene(description, mode);
-        } catch (...) {
-            op->error = std::current_exception();
-        }
-        op->done = true;
-    });
-    return op;
+    return LoadAtNextStep([this, description = std::move(description), mode] { LoadScene(description, mode); });
 }
 
 Core::Ref<AsyncOperation> SceneManager::LoadSceneAsync(Core::String address, LoadSceneMode mode) {
-    auto op = Core::New<SceneLoadOperation>();
-    Application::Post([this, op, address = std::move(address), mode] {
-        try {
-            LoadScene(address, mode);
-        } catch (...) {
-            op->error = std::current_exception();
-        }
-        op->done = true;
-    });
-    return op;
+    return LoadAtNextStep([this, address = std::move(address), mode] { LoadScene(address, mode); });
 }
 
 void SceneManager::RegisterScene(Core::String address, SceneDescription description) {
