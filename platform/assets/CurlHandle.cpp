@@ -1,5 +1,6 @@
 #include "platform/assets/CurlHandle.h"
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 
@@ -12,12 +13,19 @@ void EnsureCurlReady() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-CurlEasy NewCurlEasy(const std::string& url, long timeoutSeconds) {
+CurlEasy NewCurlEasy(const std::string& url, long timeoutSeconds, TimeLimit limit) {
     EnsureCurlReady();
     CurlEasy easy(curl_easy_init());
     if (!easy) throw Core::InvalidOperationException("cannot create an HTTP request");
     curl_easy_setopt(easy.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy.get(), CURLOPT_TIMEOUT, timeoutSeconds);
+    if (limit == TimeLimit::WholeRequest) {
+        curl_easy_setopt(easy.get(), CURLOPT_TIMEOUT, timeoutSeconds);
+    } else {
+        const long seconds = std::max(1L, timeoutSeconds);
+        curl_easy_setopt(easy.get(), CURLOPT_CONNECTTIMEOUT, seconds);
+        curl_easy_setopt(easy.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy.get(), CURLOPT_LOW_SPEED_TIME, seconds);
+    }
     curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy.get(), CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy.get(), CURLOPT_PROTOCOLS_STR, "http,https");

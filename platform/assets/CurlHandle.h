@@ -24,7 +24,15 @@ using CurlMulti = std::unique_ptr<CURLM, CurlMultiFree>;
 // Runs libcurl's global initialisation once per process, before the first handle is made.
 void EnsureCurlReady();
 
+// What a request's time limit bounds.
+enum class TimeLimit {
+    // The whole request, from connecting to the last byte.
+    WholeRequest,
+    // Connecting, and any stretch without a byte received: a transfer that keeps arriving may take longer.
+    Idle,
+};
+
 // A new easy handle with the settings every request of the package manager shares.
-CurlEasy NewCurlEasy(const std::string& url, long timeoutSeconds);
+CurlEasy NewCurlEasy(const std::string& url, long timeoutSeconds, TimeLimit limit = TimeLimit::WholeRequest);
 
 }  // namespace Assets

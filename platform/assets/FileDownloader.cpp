@@ -130,14 +130,8 @@ private:
             Retry(*t, fmt::format("cannot write {}", t->temp.string()));
             return;
         }
-        t->easy = NewCurlEasy(t->url, _limits.timeoutSeconds);
-        // A file may take longer than the limit on a slow link; a try fails when it cannot connect, or
-        // when no byte arrives, for that long.
-        const long limit = std::max(1, _limits.timeoutSeconds);
-        curl_easy_setopt(t->easy.get(), CURLOPT_TIMEOUT, 0L);
-        curl_easy_setopt(t->easy.get(), CURLOPT_CONNECTTIMEOUT, limit);
-        curl_easy_setopt(t->easy.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(t->easy.get(), CURLOPT_LOW_SPEED_TIME, limit);
+        // A file may take longer than the limit on a slow link; only a stalled try fails.
+        t->easy = NewCurlEasy(t->url, _limits.timeoutSeconds, TimeLimit::Idle);
         curl_easy_setopt(t->easy.get(), CURLOPT_WRITEFUNCTION, &Write);
         curl_easy_setopt(t->easy.get(), CURLOPT_WRITEDATA, t.get());
         curl_easy_setopt(t->easy.get(), CURLOPT_PRIVATE, t.get());
