@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <thread>
 #include <vector>
@@ -133,23 +134,29 @@ TEST(TaskTest, WaitUntilTestsItsConditionOncePerUpdateStep) {
     EXPECT_EQ(tests, 4);
 }
 
-Tasks::VoidTask HopToMain(std::vector<std::thread::id>& seen) {
-    seen.push_back(std::this_thread::get_id());
+// The kernel's id of the calling thread. std::this_thread::get_id() reads pthread_self(), which the C library
+// declares a constant function, so an optimiser may keep its value across a co_await after which the coroutine
+// runs on another thread; gettid() is an ordinary call, made again each time.
+pid_t CurrentThread() { return ::gettid(); }
+
+Tasks::VoidTask HopToMain(std::vector<pid_t>& seen) {
+    seen.push_back(CurrentThread());
     co_await Tasks::SwitchToMainThread();
-    seen.push_back(std::this_thread::get_id());
+    seen.push_back(CurrentThread());
 }
 
 TEST(TaskTest, SwitchToMainThreadCompletesAtOnceOnItAndOtherwiseResumesThereAtTheNextStep) {
     Application app;
-    std::vector<std::thread::id> fromMain, fromWorker;
+    const pid_t main = CurrentThread();
+    std::vector<pid_t> fromMain, fromWorker;
     HopToMain(fromMain).Forget();
-    EXPECT_EQ(fromMain, (std::vector<std::thread::id>{std::this_thread::get_id(), std::this_thread::get_id()}));
+    EXPECT_EQ(fromMain, (std::vector<pid_t>{main, main}));
     std::thread([&] { HopToMain(fromWorker).Forget(); }).join();
     ASSERT_EQ(fromWorker.size(), 1u);
-    EXPECT_NE(fromWorker[0], std::this_thread::get_id());
+    EXPECT_NE(fromWorker[0], main);
     app.Step(0.1);
     ASSERT_EQ(fromWorker.size(), 2u);
-    EXPECT_EQ(fromWorker[1], std::this_thread::get_id());
+    EXPECT_EQ(fromWorker[1], main);
 }
 
 // Counts its live instances; its member task keeps it alive while it waits.
