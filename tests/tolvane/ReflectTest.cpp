@@ -350,8 +350,11 @@ TEST(ReflectTest, FirstAttribute) {
 }
 
 TEST(ReflectTest, SystemAndUserAssemblies) {
-    ASSERT_EQ(Reflect::SystemAssemblyPrefixList->Length(), 8);
-    for (const String& prefix : *Reflect::SystemAssemblyPrefixList) {
+    const std::vector<String> expected{u"corebase",  u"corefacade",      u"Core.",   u"Runtime.",
+                                       u"Platform.", u"EnginePackages.", u"Engine.", u"EngineEditor."};
+    const auto& list = *Reflect::SystemAssemblyPrefixList;
+    EXPECT_EQ(std::vector<String>(list.begin(), list.end()), expected);
+    for (const String& prefix : expected) {
         SCOPED_TRACE(prefix.ToUtf8());
         const bool dotted = prefix.EndsWith(u'.');
         EXPECT_EQ(prefix.IndexOf(u'.') < 0, !dotted);

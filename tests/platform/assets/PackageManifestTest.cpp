@@ -61,6 +61,7 @@ TEST(PackageManifest, RejectsFaultyManifestsNamingTheFault) {
          "too large"},
         {file(R"("f")", "10", kDigest, R"([{"address":"a","offset":5,"size":6}])"), "outside file"},
         {file(R"("f")", "10", kDigest, R"([{"address":"a","offset":18446744073709551615,"size":2}])"), "outside file"},
+        {file(R"("f")", "10", kDigest, R"([{"address":"a","offset":5,"size":18446744073709551615}])"), "outside file"},
         {file(R"("f")", "10", kDigest, R"([{"address":"a","offset":0,"size":1},{"address":"a","offset":1,"size":1}])"),
          "listed twice"},
     };

@@ -169,6 +169,29 @@ TEST_F(PackageTest, TaggedFilesDownloadOnceAndAssetsLoadByAddress) {
     EXPECT_NE(none->Error().ToUtf8().find("A/none.txt"), std::string::npos);
 }
 
+// A cached copy counts only when both its size and its digest are the manifest's: any other file there is
+// downloaded again.
+TEST_F(PackageTest, OnlyACachedCopyOfTheManifestsSizeAndDigestIsKept) {
+    auto package = Initialized();
+    Finish(package->UpdateManifestAsync(u"1.0", true, 10));
+    struct Case {
+        const char* what;
+        std::optional<std::string> onDisk;
+        std::int32_t downloads;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, 1},
+        {"shorter", bundle.substr(1), 1},
+        {"same size, other bytes", std::string(bundle.size(), 'h'), 1},
+        {"the manifest's file", bundle, 0},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(root / "cache/P/files");
+        if (c.onDisk) Assets::WriteFileAtomically(root / "cache/P/files/b.bundle", *c.onDisk);
+        EXPECT_EQ(package->CreateTagDownloader(u"T", 10, 3, 10)->TotalDownloadCount(), c.downloads) << c.what;
+    }
+}
+
 // The cache holds the active version "2.0" and its manifest, but the files on disk are not what it lists:
 // a load reads nothing from them and fails, whatever size the manifest claims.
 TEST_F(PackageTest, LoadsFailWhenTheCachedFileIsNotTheOneOfTheManifest) {

@@ -82,6 +82,9 @@ TEST(String, IndexingAndSubstringsCheckTheirBounds) {
     EXPECT_THROW(s[-1], Core::IndexOutOfRangeException);
     EXPECT_EQ(s.Substring(1, 3), u"ell");
     EXPECT_TRUE(String::ReferenceEquals(s.Substring(0), s));
+    // A start at the very end is inside the bounds: the empty text, not a null one.
+    EXPECT_EQ(s.Substring(5), String::Empty());
+    EXPECT_FALSE(s.Substring(5).IsNull());
     EXPECT_THROW(s.Substring(6), Core::ArgumentOutOfRangeException);
     EXPECT_THROW(s.Substring(2, 4), Core::ArgumentOutOfRangeException);
     EXPECT_EQ(String(u"  a b \t").Trim(), u"a b");
