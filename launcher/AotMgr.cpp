@@ -29,6 +29,6 @@ void AotMgr::StartLogo() {
     });
 }
 
-void AotMgr::QuitGame() { Engine::Application::Quit(); }
+void AotMgr::QuitGame() { Engine::Application::Quit(BootFailedExitCode); }
 
 }  // namespace Aot

@@ -30,6 +30,10 @@ private:
     bool isLogoEnd = false;
 
 public:
+    // The exit code that QuitGame requests. The launcher asks to quit only when the boot has failed, so the
+    // code is never 0: a host program that returns the application's code reports the failure.
+    static constexpr int BootFailedExitCode = 1;
+
     // Takes "logo" from the boot scene's description: the name of an object of that scene.
     void Configure(const Engine::ComponentConfig& config) override;
 
@@ -65,7 +69,7 @@ private:
     Tasks::VoidTask GotoAot2HotScene();
     // Boot stage 7: waits for the logo, then loads the hot-update scene.
     Tasks::VoidTask EndLogo();
-    // Asks the engine to quit; the only exit request of the launcher.
+    // Asks the engine to quit with BootFailedExitCode; the only exit request of the launcher.
     void QuitGame();
 };
 

@@ -80,9 +80,10 @@ int main(int argc, char** argv) {
     }
     fmt::print("demo: requests to the front host {}, the main host {}, the fallback host {}\n", front.TotalHits(),
                main.TotalHits(), fallback.TotalHits());
+    // The launcher quits only when the boot fails, and then with a code that is not 0.
     if (app.IsQuitRequested()) {
-        fmt::print("demo: the launcher requested the exit\n");
-        return 1;
+        fmt::print("demo: the launcher requested the exit with code {}\n", app.ExitCode());
+        return app.ExitCode();
     }
     auto scene = app.Scenes().ActiveScene();
     bool reached = scene && scene->name() == u"Aot2Hot" && TableRead(capture);

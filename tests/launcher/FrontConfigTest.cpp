@@ -95,6 +95,7 @@ TEST_F(FrontConfigStage, SuccessOnTheFirstAttemptStoresTheConfigurationOnceAndSt
     EXPECT_EQ(Aot::AotMgrTestAccess::PlayMode(Launcher()), Assets::PlayMode::Host);
     // The package stage starts and, the asset hosts being unreachable, requests the exit.
     ASSERT_TRUE(StepUntil([&] { return app->IsQuitRequested(); }));
+    EXPECT_EQ(app->ExitCode(), Aot::AotMgr::BootFailedExitCode);
 
     const auto& config = *AotConfig::frontConfig;
     EXPECT_NE(AotConfig::frontConfig, defaults);
@@ -200,6 +201,7 @@ TEST_F(FrontConfigStage, EightFailuresGiveSevenRetryLinesThenTheExitAndNoPackage
         const std::string front = c.serve(*this);
         Boot(front);
         ASSERT_TRUE(StepUntil([&] { return app->IsQuitRequested(); }));
+        EXPECT_EQ(app->ExitCode(), Aot::AotMgr::BootFailedExitCode);
         const auto errors = Errors();
         ASSERT_EQ(errors.size(), 7u);
         for (int k = 7; k >= 1; --k) {
@@ -231,6 +233,7 @@ TEST_F(FrontConfigStage, StartedWithOneOrLessTheFirstFailureRequestsTheExitWitho
         Engine::Resources::Add(u"VorqFrontSetting", setting);
         Aot::AotMgrTestAccess::InitConfigStart(Launcher(), tryTime);
         ASSERT_TRUE(StepUntil([&] { return app->IsQuitRequested(); })) << tryTime;
+        EXPECT_EQ(app->ExitCode(), Aot::AotMgr::BootFailedExitCode);
         EXPECT_TRUE(log.Entries().empty()) << tryTime;
         TearDown();
         releaseHandlers = false;
@@ -266,6 +269,7 @@ TEST_F(FrontConfigStage, DestroyingTheLauncherCancelsTheWaitAndAbortsTheRequest)
     app->Step(0.02);
     app->Scenes().LoadScene(Engine::SceneDescription{u"Other", {}}, Engine::LoadSceneMode::Single);
     ASSERT_TRUE(StepUntil([&] { return app->IsQuitRequested(); }));
+    EXPECT_EQ(app->ExitCode(), Aot::AotMgr::BootFailedExitCode);
     const auto errors = Errors();
     ASSERT_EQ(errors.size(), 7u);
     EXPECT_TRUE(errors[0].starts_with(RetryHead(7, FrontFileUrl(), "Core::OperationCanceledException")));

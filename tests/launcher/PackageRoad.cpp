@@ -79,6 +79,7 @@ BootOutcome Boot(const Demo::AssetHost& main, const Demo::AssetHost& fallback, c
         TestSupport::StepUntil(
             step, [&] { return app.IsQuitRequested() || ended(); }, std::chrono::seconds(30));
         outcome.quitRequested = app.IsQuitRequested();
+        outcome.exitCode = app.ExitCode();
         if (auto scene = app.Scenes().ActiveScene()) outcome.activeScene = scene->name().ToUtf8();
     }
     Engine::Debug::SetConsoleOutput(true);

@@ -29,6 +29,8 @@ struct BootOutcome {
     // Every log line, in order.
     std::vector<std::string> lines;
     bool quitRequested = false;
+    // The exit code the application was asked for; 0 while no exit was requested.
+    int exitCode = 0;
     // The name of the active scene when the boot ended.
     std::string activeScene;
     // The frame time at which the hot-update scene became active, negative when it never did.

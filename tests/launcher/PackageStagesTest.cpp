@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "launcher/AotMgr.h"
 #include "platform/assets/PackageCache.h"
 #include "platform/assets/PackageManifest.h"
 #include "platform/assets/RemoteLayout.h"
@@ -117,6 +118,7 @@ TEST(PackageStages, AFailingVersionRequestStopsBeforeTheManifest) {
 
     BootOutcome outcome = Boot(main, fallback, cache.Path());
     EXPECT_TRUE(outcome.quitRequested);
+    EXPECT_EQ(outcome.exitCode, Aot::AotMgr::BootFailedExitCode);
     EXPECT_TRUE(outcome.lines.empty()) << outcome.lines.front();
     EXPECT_EQ(main.Hits(kVersionFile), 1);
     EXPECT_EQ(main.Hits(kManifestFile) + fallback.Hits(kManifestFile), 0);
@@ -143,6 +145,7 @@ TEST(PackageStages, BadDownloadsAreTriedAgainThenReportedAndNeverCached) {
 
         BootOutcome outcome = Boot(main, fallback, cache.Path());
         EXPECT_TRUE(outcome.quitRequested);
+        EXPECT_EQ(outcome.exitCode, Aot::AotMgr::BootFailedExitCode);
         // One try and three more, alternating between the hosts.
         EXPECT_EQ(main.Hits(kBundle), 2);
         EXPECT_EQ(fallback.Hits(kBundle), 2);
@@ -169,6 +172,7 @@ TEST(PackageStages, AnImageThatDoesNotMatchTheDigestIsNeverLoaded) {
 
     BootOutcome outcome = Boot(main, fallback, folder.Path() / "cache");
     EXPECT_TRUE(outcome.quitRequested);
+    EXPECT_EQ(outcome.exitCode, Aot::AotMgr::BootFailedExitCode);
     EXPECT_FALSE(HasLineStartingWith(outcome, "Aot2Hot module loaded"));
     EXPECT_FALSE(HasLineStartingWith(outcome, "成功加载"));
     EXPECT_FALSE(HasLineStartingWith(outcome, "Aot2Hot scene running"));
@@ -229,6 +233,7 @@ TEST(PackageStages, ManifestFileNamesReachingOutsideTheCacheFailTheStage) {
 
         BootOutcome outcome = Boot(main, fallback, folder.Path() / "cache");
         EXPECT_TRUE(outcome.quitRequested);
+        EXPECT_EQ(outcome.exitCode, Aot::AotMgr::BootFailedExitCode);
         EXPECT_EQ(outcome.lines, std::vector<std::string>{"Updated package Version : 1.0.0"});
         EXPECT_FALSE(fs::exists(folder.Path() / "cache/DefaultPackage/x"));
         EXPECT_FALSE(fs::exists(folder.Path() / "cache/x"));
