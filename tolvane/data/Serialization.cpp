@@ -1,0 +1,167 @@
+#include "tolvane/data/Serialization.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "platform/base/Exceptions.h"
+#include "platform/base/List.h"
+#include "platform/base/String.h"
+#include "tolvane/BinaryRWUtils.h"
+#include "tolvane/data/SerializationRegistry.h"
+
+namespace Tolvane::Data {
+
+using Core::BinaryReader;
+using Core::BinaryWriter;
+using Core::IList;
+using Core::Object;
+using Core::Ref;
+using Core::String;
+using Core::Type;
+using Detail::SerializeEntry;
+using Detail::SerializeRegistry;
+using Detail::SerializeRule;
+
+namespace {
+
+// The number of an enumeration value as an int32; OverflowException outside its range.
+std::int32_t EnumNumber(const Object& obj) {
+    if (obj.IsNull()) throw Core::NullReferenceException(u"An absent value cannot be written as an enumeration.");
+    const Core::TypeCode code = obj.GetType()->GetTypeCode();
+    if (code < Core::TypeCode::SByte || code > Core::TypeCode::UInt64) {
+        throw Core::InvalidCastException(String(u"A value of type ") + obj.GetType()->FullName() +
+                                         u" is not an enumeration value.");
+    }
+    const std::int64_t bits = obj.ToInt64Bits();
+    const bool fits =
+        code == Core::TypeCode::UInt64
+            ? static_cast<std::uint64_t>(bits) <= std::numeric_limits<std::int32_t>::max()
+            : bits >= std::numeric_limits<std::int32_t>::min() && bits <= std::numeric_limits<std::int32_t>::max();
+    if (!fits) throw Core::OverflowException(u"Value was either too large or too small for an Int32.");
+    return static_cast<std::int32_t>(bits);
+}
+
+const Serialization::WriteFunc& EnumWriter() {
+    const auto& write = SerializeRegistry::Get().Int32().write;
+    if (!write) throw Core::NullReferenceException(u"No writer for Int32 is registered to write enumerations with.");
+    return write;
+}
+
+const Serialization::ReadFunc& EnumReader() {
+    const auto& read = SerializeRegistry::Get().Int32().read;
+    if (!read) throw Core::NullReferenceException(u"No reader for Int32 is registered to read enumerations with.");
+    return read;
+}
+
+// The element count read before a list's elements; a negative count only comes from damaged bytes.
+std::int32_t ReadCount(BinaryReader& reader) {
+    const std::int32_t count = BinaryRWUtils::ReadIntV(reader);
+    if (count < 0) throw Core::FormatException("The list count " + std::to_string(count) + " is negative.");
+    return count;
+}
+
+// A new, empty growable list over the entry's type.
+Ref<IList> NewListOf(SerializeEntry& element) {
+    if (element.listOver == nullptr) {
+        static const Type* const definition = Core::TypeOf<Core::List<std::int32_t>>()->GetGenericTypeDefinition();
+        element.listOver = definition->MakeGenericType({element.type});
+    }
+    return element.listOver->CreateInstance().AsRef<IList>();
+}
+
+void WriteListOf(BinaryWriter& writer, const Ref<IList>& list, SerializeEntry& element) {
+    if (list == nullptr) {
+        BinaryRWUtils::WriteUIntV(writer, 0);
+        return;
+    }
+    const std::int32_t count = list->Count();
+    BinaryRWUtils::WriteIntV(writer, count);
+    for (std::int32_t i = 0; i < count; ++i)
+        Detail::WriteValue(writer, list->GetItem(i), element);
+}
+
+void ReadListOf(BinaryReader& reader, Ref<IList>& list, SerializeEntry& element) {
+    if (list == nullptr || list->IsReadOnly() || list->IsFixedSize()) {
+        list = NewListOf(element);
+    } else {
+        list->Clear();
+    }
+    const std::int32_t count = ReadCount(reader);
+    for (std::int32_t i = 0; i < count; ++i)
+        list->Add(Detail::ReadValue(reader, element));
+}
+
+}  // namespace
+
+namespace Detail {
+
+void WriteValue(BinaryWriter& writer, const Object& obj, SerializeEntry& entry) {
+    if (entry.write) {
+        entry.write(writer, obj);
+        return;
+    }
+    SerializeRegistry& registry = SerializeRegistry::Get();
+    switch (entry.rule) {
+        case SerializeRule::Enum: {
+            const std::int32_t number = EnumNumber(obj);
+            EnumWriter()(writer, Object(number));
+            return;
+        }
+        case SerializeRule::List:
+            WriteListOf(writer, obj.AsRef<IList>(), registry.Find(entry.elementType));
+            return;
+        case SerializeRule::Record:
+        case SerializeRule::None:
+            break;
+    }
+    throw Core::Exception(String(u"Serialization.WriteObject(") + entry.type->Name() + u") writeFunc not found");
+}
+
+Object ReadValue(BinaryReader& reader, SerializeEntry& entry) {
+    if (entry.read) return entry.read(reader);
+    SerializeRegistry& registry = SerializeRegistry::Get();
+    switch (entry.rule) {
+        case SerializeRule::Enum:
+            return Object::EnumFromInt64(entry.type, EnumReader()(reader).ToInt64Bits());
+        case SerializeRule::List: {
+            Ref<IList> list;
+            ReadListOf(reader, list, registry.Find(entry.elementType));
+            return Object(list);
+        }
+        case SerializeRule::Record:
+        case SerializeRule::None:
+            break;
+    }
+    throw Core::Exception(String(u"Serialization.ReadObject(") + entry.type->Name() + u") readFunc not found");
+}
+
+}  // namespace Detail
+
+void Serialization::WriteObject(BinaryWriter& writer, const Object& obj, const Type* type) {
+    Detail::WriteValue(writer, obj, SerializeRegistry::Get().Find(type));
+}
+
+Object Serialization::ReadObject(BinaryReader& reader, const Type* type) {
+    return Detail::ReadValue(reader, SerializeRegistry::Get().Find(type));
+}
+
+void Serialization::WriteList(BinaryWriter& writer, const Ref<IList>& list, const Type* elementType) {
+    if (list == nullptr) {
+        BinaryRWUtils::WriteUIntV(writer, 0);
+        return;
+    }
+    WriteListOf(writer, list, SerializeRegistry::Get().Find(elementType));
+}
+
+void Serialization::ReadList(BinaryReader& reader, Ref<IList>& list, const Type* elementType) {
+    ReadListOf(reader, list, SerializeRegistry::Get().Find(elementType));
+}
+
+void Serialization::Register(const Type* type, WriteFunc writeFunc, ReadFunc readFunc) {
+    SerializeEntry& entry = SerializeRegistry::Get().Find(type);
+    entry.write = std::move(writeFunc);
+    entry.read = std::move(readFunc);
+}
+
+}  // namespace Tolvane::Data
