@@ -9,14 +9,11 @@
 #include "platform/base/Utf.h"
 
 namespace Core {
-namespace {
 
 bool IsWhiteSpace(char16_t c) noexcept {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
-
-}  // namespace
 
 String String::Allocate(std::size_t length) {
     if (length > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() / 2 - 16)) {

@@ -128,6 +128,9 @@ private:
     Rep* _rep = nullptr;
 };
 
+// True for the white-space code units that Trim removes.
+bool IsWhiteSpace(char16_t c) noexcept;
+
 }  // namespace Core
 
 template <>

@@ -238,6 +238,12 @@ Object Type::CreateInstance() const {
     return _construct();
 }
 
+Object Type::CreateArrayInstance(std::int32_t length) const {
+    if (_constructArray == nullptr)
+        throw NotSupportedException(String(u"The type '") + FullName() + u"' is not an array type.");
+    return _constructArray(length);
+}
+
 const Type* Type::GetEnumUnderlyingType() const {
     if (_kind != TypeKind::Enum) throw ArgumentException(u"Type provided must be an Enum.", u"enumType");
     return _underlyingType;

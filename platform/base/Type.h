@@ -133,6 +133,9 @@ public:
     bool HasDefaultConstructor() const noexcept { return _construct != nullptr; }
     // A new instance made by the public parameterless constructor; MissingMethodException when none.
     Object CreateInstance() const;
+    // A new array of this array type with `length` default elements; NotSupportedException for a type
+    // that is not an array type, OverflowException for a negative length.
+    Object CreateArrayInstance(std::int32_t length) const;
 
     // The underlying integer type of an enumeration; ArgumentException for another type.
     const Type* GetEnumUnderlyingType() const;
@@ -171,6 +174,7 @@ private:
     std::vector<Ref<Attribute>> _markers;
     std::vector<EnumMember> _enumMembers;
     Object (*_construct)() = nullptr;
+    Object (*_constructArray)(std::int32_t length) = nullptr;
     mutable const Assembly* _assembly = nullptr;
     mutable std::vector<const Type*> _instancesOver;
 };

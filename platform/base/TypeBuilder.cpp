@@ -69,7 +69,10 @@ void TypeBuilderBase::SetGeneric(Text definitionName, std::vector<const Type*> a
     _type._genericArity = static_cast<std::int32_t>(_type._genericArguments.size());
 }
 
-void TypeBuilderBase::SetArrayOf(const Type* element) noexcept { _type._elementType = element; }
+void TypeBuilderBase::SetArrayOf(const Type* element, Object (*constructArray)(std::int32_t)) noexcept {
+    _type._elementType = element;
+    _type._constructArray = constructArray;
+}
 
 void TypeBuilderBase::SetUnderlying(const Type* underlying) noexcept { _type._underlyingType = underlying; }
 

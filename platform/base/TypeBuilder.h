@@ -64,7 +64,7 @@ protected:
     void AddInterface(const Type* iface);
     void AddMarker(Ref<Attribute> marker);
     void SetGeneric(Text definitionName, std::vector<const Type*> arguments);
-    void SetArrayOf(const Type* element) noexcept;
+    void SetArrayOf(const Type* element, Object (*constructArray)(std::int32_t)) noexcept;
     void SetUnderlying(const Type* underlying) noexcept;
     void AddEnumMember(Text name, std::int64_t value);
     void SetConstructor(Object (*construct)()) noexcept;
@@ -308,7 +308,7 @@ public:
     template <typename E>
     TypeBuilder& ArrayOf() {
         SetKind(TypeKind::Array);
-        SetArrayOf(TypeOf<E>());
+        SetArrayOf(TypeOf<E>(), [](std::int32_t length) { return Object(New<T>(length)); });
         return *this;
     }
 

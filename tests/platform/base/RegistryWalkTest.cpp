@@ -10,6 +10,7 @@
 #include "platform/base/Assembly.h"
 #include "platform/base/Attribute.h"
 #include "platform/base/Dictionary.h"
+#include "platform/base/IList.h"
 #include "platform/base/SortedDictionary.h"
 #include "platform/base/Type.h"
 
@@ -85,6 +86,9 @@ TEST(RegistryWalkTest, EveryRegistrationIsConsistent) {
         }
         if (type->IsArray()) {
             EXPECT_EQ(type->GetElementType()->MakeArrayType(), type);
+            const Core::Object made = type->CreateArrayInstance(2);
+            EXPECT_EQ(made.GetType(), type);
+            EXPECT_EQ(made.AsRef<Core::IList>()->Count(), 2);
         }
         if (type->IsEnum()) {
             const Core::TypeCode code = type->GetEnumUnderlyingType()->GetTypeCode();

@@ -322,6 +322,11 @@ TEST(TypeTest, InstanceCreation) {
     EXPECT_EQ(TypeOf<Color>()->CreateInstance().ToInt64Bits(), 0);
     EXPECT_EQ(TypeOf<Point>()->CreateInstance().As<Point>(), Point{});
     EXPECT_EQ(TypeOf<Core::List<Core::String>>()->CreateInstance().AsRef<Core::IList>()->Count(), 0);
+    const auto ids = TypeOf<Core::Array<std::int32_t>>()->CreateArrayInstance(3).AsRef<Core::Array<std::int32_t>>();
+    ASSERT_NE(ids, nullptr);
+    EXPECT_EQ(ids->Items(), (std::vector<std::int32_t>{0, 0, 0}));
+    EXPECT_THROW(TypeOf<Core::Array<std::int32_t>>()->CreateArrayInstance(-1), Core::OverflowException);
+    EXPECT_THROW(TypeOf<Core::List<std::int32_t>>()->CreateArrayInstance(1), Core::NotSupportedException);
     for (const Core::Type* none : {TypeOf<NeedsArgument>(), TypeOf<IKeyed>(), TypeOf<Core::String>()}) {
         SCOPED_TRACE(none->FullName().ToUtf8());
         EXPECT_FALSE(none->HasDefaultConstructor());
