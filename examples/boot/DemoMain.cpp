@@ -48,17 +48,22 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     if (!keepCache) fs::remove_all(work / "cache");
+    // Every host serves HTTPS with a certificate of an authority made for this run, which the application
+    // trusts through its extra authority file.
+    const Demo::CertificateAuthority authority("Demo CA");
+    fs::create_directories(work);
+    authority.Root().WriteCertificate(work / "ca.pem");
     Demo::HostFaults mainFaults;
     mainFaults.down = failMain;
-    Demo::AssetHost main(package, mainFaults);
-    Demo::AssetHost fallback(package, {});
+    Demo::AssetHost main(package, mainFaults, authority.Issue());
+    Demo::AssetHost fallback(package, {}, authority.Issue());
     Assets::WriteFileAtomically(work / "front" / "StandaloneWindows64.json",
                                 fmt::format(R"({{"focusVersion":"1.0.0","cdn":"","defaultHostServer":"{}",)"
                                             R"("fallbackHostServer":"{}"}})",
                                             main.BaseUrl(), fallback.BaseUrl()));
     Demo::HostFaults frontFaults;
     frontFaults.failFirst = frontFailures;
-    Demo::AssetHost front(work / "front", frontFaults);
+    Demo::AssetHost front(work / "front", frontFaults, authority.Issue());
     fmt::print("demo: main host {}{}, fallback host {}, front {}\n", main.BaseUrl(), failMain ? " (failing)" : "",
                fallback.BaseUrl(), front.BaseUrl());
     std::fflush(stdout);
@@ -66,7 +71,9 @@ int main(int argc, char** argv) {
     Assets::PackageManager::SetSettings({work / "cache", work / "builtin"});
     Aot::RegisterLauncher();
     Engine::LogCapture capture;
-    Engine::Application app;
+    Engine::ApplicationSettings settings;
+    settings.extraCaFile = work / "ca.pem";
+    Engine::Application app(settings);
     auto setting = Core::New<Aot::VorqFrontSetting>();
     setting->front = Core::String::FromUtf8(front.BaseUrl());
     Engine::Resources::Add(u"VorqFrontSetting", setting);

@@ -17,7 +17,8 @@ namespace Demo {
 struct AssetHost::Impl {
     std::filesystem::path folder;
     HostFaults faults;
-    httplib::Server http;
+    std::unique_ptr<httplib::Server> server;
+    bool secure = false;
     int port = 0;
     std::thread thread;
     mutable std::mutex mutex;
@@ -35,6 +36,11 @@ struct AssetHost::Impl {
         std::string name = request.matches[1];
         if (!Count(name) || faults.down) {
             response.status = 503;
+            return;
+        }
+        if (!faults.redirectTo.empty()) {
+            response.status = 302;
+            response.set_header("Location", faults.redirectTo + "/" + name);
             return;
         }
         // Only plain names of the served folder; anything else is not there.
@@ -60,26 +66,38 @@ struct AssetHost::Impl {
     }
 };
 
-AssetHost::AssetHost(std::filesystem::path folder, HostFaults faults) : _impl(std::make_unique<Impl>()) {
+AssetHost::AssetHost(std::filesystem::path folder, HostFaults faults, std::optional<Certificate> certificate)
+    : _impl(std::make_unique<Impl>()) {
     _impl->folder = std::move(folder);
     _impl->faults = std::move(faults);
-    _impl->http.Get(R"(/([^/]+))", [impl = _impl.get()](const httplib::Request& request, httplib::Response& response) {
-        impl->Serve(request, response);
-    });
-    _impl->port = _impl->http.bind_to_any_port("127.0.0.1");
+    _impl->secure = certificate.has_value();
+    if (certificate) {
+        _impl->server =
+            std::make_unique<httplib::SSLServer>(certificate->NativeCertificate(), certificate->NativeKey());
+    } else {
+        _impl->server = std::make_unique<httplib::Server>();
+    }
+    _impl->server->Get(R"(/([^/]+))",
+                       [impl = _impl.get()](const httplib::Request& request, httplib::Response& response) {
+                           impl->Serve(request, response);
+                       });
+    _impl->port = _impl->server->bind_to_any_port("127.0.0.1");
     if (_impl->port <= 0) throw std::runtime_error("asset host: no free loopback port");
-    _impl->thread = std::thread([impl = _impl.get()] { impl->http.listen_after_bind(); });
+    _impl->thread = std::thread([impl = _impl.get()] { impl->server->listen_after_bind(); });
     // A stop() that comes before the loop runs would be lost and the join would wait forever.
-    while (!_impl->http.is_running())
+    while (!_impl->server->is_running())
         std::this_thread::yield();
 }
 
 AssetHost::~AssetHost() {
-    _impl->http.stop();
+    _impl->server->stop();
     if (_impl->thread.joinable()) _impl->thread.join();
 }
 
-std::string AssetHost::BaseUrl() const { return fmt::format("http://127.0.0.1:{}", _impl->port); }
+std::string AssetHost::BaseUrl() const {
+    return _impl->secure ? fmt::format("https://localhost:{}", _impl->port)
+                         : fmt::format("http://127.0.0.1:{}", _impl->port);
+}
 
 int AssetHost::Hits(const std::string& fileName) const {
     std::lock_guard lock(_impl->mutex);

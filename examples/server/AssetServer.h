@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+
+#include "examples/certificates/Certificates.h"
 
 namespace Demo {
 
@@ -21,17 +24,20 @@ struct HostFaults {
     std::set<std::string> drop;
     // These files answer 404.
     std::set<std::string> missing;
+    // When set, every request is redirected (302) to this base URL with the same path.
+    std::string redirectTo;
 };
 
-// Serves `folder` (plain files only, no sub-folders) on a free loopback port, on threads of its own.
+// Serves `folder` (plain files only, no sub-folders) on a free loopback port, on threads of its own: over
+// HTTPS presenting `certificate` when one is given, else over plain HTTP.
 class AssetHost {
 public:
-    AssetHost(std::filesystem::path folder, HostFaults faults);
+    AssetHost(std::filesystem::path folder, HostFaults faults, std::optional<Certificate> certificate = std::nullopt);
     ~AssetHost();
     AssetHost(const AssetHost&) = delete;
     AssetHost& operator=(const AssetHost&) = delete;
 
-    // "http://127.0.0.1:<port>".
+    // "https://localhost:<port>" (a name that loopback certificates carry), or "http://127.0.0.1:<port>".
     std::string BaseUrl() const;
     // Number of requests for `fileName` so far.
     int Hits(const std::string& fileName) const;

@@ -13,8 +13,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/assets/CurlHandle.h"
 #include "platform/assets/Sha256.h"
+#include "platform/engine/HttpSession.h"
 
 namespace Assets {
 namespace {
@@ -23,36 +23,26 @@ struct FileClose {
     void operator()(std::FILE* file) const noexcept { std::fclose(file); }
 };
 
-// One try of one file, alive while its request is in the multi handle.
+// One try of one file, alive while its request runs in the session.
 struct Transfer {
     std::size_t job = 0;
     int attempt = 0;
-    std::string url;
     std::filesystem::path temp;
     std::unique_ptr<std::FILE, FileClose> file;
     Sha256 sha;
-    std::uint64_t bytes = 0;
-    std::uint64_t expected = 0;
-    bool oversize = false;
     bool writeFailed = false;
-    CurlEasy easy;
-};
+    std::unique_ptr<Engine::HttpTransfer> http;
 
-std::size_t Write(char* data, std::size_t size, std::size_t count, void* user) {
-    auto* t = static_cast<Transfer*>(user);
-    std::size_t n = size * count;
-    if (t->bytes + n > t->expected) {
-        t->oversize = true;
-        return 0;
+    // Stores and hashes the bytes as they arrive.
+    bool Store(std::span<const std::uint8_t> bytes) {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
+            writeFailed = true;
+            return false;
+        }
+        sha.Update(bytes);
+        return true;
     }
-    if (std::fwrite(data, 1, n, t->file.get()) != n) {
-        t->writeFailed = true;
-        return 0;
-    }
-    t->sha.Update(std::span(reinterpret_cast<const std::uint8_t*>(data), n));
-    t->bytes += n;
-    return n;
-}
+};
 
 // The partial file of one try: the job's partial path with a suffix that no other try of any downloader in
 // this process uses, so that two downloads of the same file at once never write, verify or rename each
@@ -72,10 +62,9 @@ void RemoveQuietly(const std::filesystem::path& path) {
 class Batch {
 public:
     Batch(std::span<const DownloadJob> jobs, const DownloadLimits& limits, const DownloadObserver& observer)
-        : _jobs(jobs), _limits(limits), _observer(observer), _multi(curl_multi_init()) {
+        : _jobs(jobs), _limits(limits), _observer(observer), _session(static_cast<int>(Concurrency())) {
         for (std::size_t i = 0; i < jobs.size(); ++i)
             _pending.push_back({i, 0});
-        curl_multi_setopt(_multi.get(), CURLMOPT_MAX_TOTAL_CONNECTIONS, static_cast<long>(Concurrency()));
     }
 
     int Run(const std::atomic<bool>* cancel) {
@@ -85,17 +74,15 @@ public:
                 break;
             }
             Fill();
-            int running = 0;
-            curl_multi_perform(_multi.get(), &running);
-            Collect();
-            if (!_active.empty()) curl_multi_poll(_multi.get(), nullptr, 0, 100, nullptr);
+            for (Engine::HttpTransfer* ended : _session.Run(100))
+                Collect(*ended);
         }
         return _failed;
     }
 
     ~Batch() {
         for (auto& t : _active)
-            curl_multi_remove_handle(_multi.get(), t->easy.get());
+            _session.Remove(*t->http);
     }
 
 private:
@@ -119,8 +106,7 @@ private:
         auto t = std::make_unique<Transfer>();
         t->job = p.job;
         t->attempt = p.attempt;
-        t->url = (p.attempt % 2 == 0 || job.fallbackUrl.empty()) ? job.mainUrl : job.fallbackUrl;
-        t->expected = job.size;
+        const std::string& url = (p.attempt % 2 == 0 || job.fallbackUrl.empty()) ? job.mainUrl : job.fallbackUrl;
         t->temp = UniquePartial(job.partial);
         std::error_code ec;
         std::filesystem::create_directories(job.target.parent_path(), ec);
@@ -130,33 +116,31 @@ private:
             Retry(*t, fmt::format("cannot write {}", t->temp.string()));
             return;
         }
+        Engine::HttpOptions options = _limits.transport;
         // A file may take longer than the limit on a slow link; only a stalled try fails.
-        t->easy = NewCurlEasy(t->url, _limits.timeoutSeconds, TimeLimit::Idle);
-        curl_easy_setopt(t->easy.get(), CURLOPT_WRITEFUNCTION, &Write);
-        curl_easy_setopt(t->easy.get(), CURLOPT_WRITEDATA, t.get());
-        curl_easy_setopt(t->easy.get(), CURLOPT_PRIVATE, t.get());
-        curl_multi_add_handle(_multi.get(), t->easy.get());
+        options.timeoutSeconds = std::max(1, _limits.timeoutSeconds);
+        options.timeLimit = Engine::HttpTimeLimit::Idle;
+        // More bytes than the manifest gives cannot be the file.
+        options.maxBodyBytes = job.size;
+        Transfer* raw = t.get();
+        t->http = std::make_unique<Engine::HttpTransfer>(
+            url, std::move(options), [raw](std::span<const std::uint8_t> bytes) { return raw->Store(bytes); });
+        _session.Add(*t->http);
         _active.push_back(std::move(t));
     }
 
-    void Collect() {
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(_multi.get(), &left)) {
-            if (msg->msg != CURLMSG_DONE) continue;
-            auto it = std::find_if(_active.begin(), _active.end(), [&](const std::unique_ptr<Transfer>& t) {
-                return t->easy.get() == msg->easy_handle;
-            });
-            if (it == _active.end()) continue;
-            std::unique_ptr<Transfer> t = std::move(*it);
-            _active.erase(it);
-            curl_multi_remove_handle(_multi.get(), t->easy.get());
-            Finish(*t, msg->data.result);
-        }
+    void Collect(Engine::HttpTransfer& ended) {
+        auto it = std::find_if(_active.begin(), _active.end(),
+                               [&](const std::unique_ptr<Transfer>& t) { return t->http.get() == &ended; });
+        if (it == _active.end()) return;
+        std::unique_ptr<Transfer> t = std::move(*it);
+        _active.erase(it);
+        Finish(*t);
     }
 
-    void Finish(Transfer& t, CURLcode code) {
+    void Finish(Transfer& t) {
         const DownloadJob& job = _jobs[t.job];
-        std::optional<std::string> error = Check(t, code);
+        std::optional<std::string> error = Check(t);
         bool closed = std::fclose(t.file.release()) == 0;
         if (!error && !closed) error = fmt::format("cannot write {}", t.temp.string());
         if (!error) {
@@ -171,16 +155,17 @@ private:
         if (_observer.fileDone) _observer.fileDone(job);
     }
 
-    std::optional<std::string> Check(Transfer& t, CURLcode code) {
+    std::optional<std::string> Check(Transfer& t) {
         const DownloadJob& job = _jobs[t.job];
-        if (t.oversize) return fmt::format("{}: more than the {} bytes of the manifest", t.url, job.size);
+        const Engine::HttpOutcome& outcome = t.http->Outcome();
+        const std::string& url = t.http->Url();
         if (t.writeFailed) return fmt::format("cannot write {}", t.temp.string());
-        if (code != CURLE_OK) return fmt::format("{}: {}", t.url, curl_easy_strerror(code));
-        long status = 0;
-        curl_easy_getinfo(t.easy.get(), CURLINFO_RESPONSE_CODE, &status);
-        if (status != 200) return fmt::format("{}: HTTP {}", t.url, status);
-        if (t.bytes != job.size) return fmt::format("{}: {} bytes instead of {}", t.url, t.bytes, job.size);
-        if (t.sha.FinishHex() != job.sha256) return fmt::format("{}: SHA-256 does not match the manifest", t.url);
+        if (outcome.kind == Engine::HttpOutcome::Kind::TooLarge)
+            return fmt::format("{}: more than the {} bytes of the manifest", url, job.size);
+        if (!outcome.IsOk()) return outcome.text;
+        if (t.http->BytesReceived() != job.size)
+            return fmt::format("{}: {} bytes instead of {}", url, t.http->BytesReceived(), job.size);
+        if (t.sha.FinishHex() != job.sha256) return fmt::format("{}: SHA-256 does not match the manifest", url);
         return std::nullopt;
     }
 
@@ -197,7 +182,7 @@ private:
 
     void AbandonAll(const std::string& reason) {
         for (auto& t : _active) {
-            curl_multi_remove_handle(_multi.get(), t->easy.get());
+            _session.Remove(*t->http);
             t->file.reset();
             RemoveQuietly(t->temp);
             ++_failed;
@@ -214,7 +199,7 @@ private:
     std::span<const DownloadJob> _jobs;
     const DownloadLimits& _limits;
     const DownloadObserver& _observer;
-    CurlMulti _multi;
+    Engine::HttpSession _session;
     std::deque<Pending> _pending;
     std::vector<std::unique_ptr<Transfer>> _active;
     int _failed = 0;
@@ -224,7 +209,6 @@ private:
 
 int DownloadFiles(std::span<const DownloadJob> jobs, const DownloadLimits& limits, const DownloadObserver& observer,
                   const std::atomic<bool>* cancel) {
-    EnsureCurlReady();
     Batch batch(jobs, limits, observer);
     return batch.Run(cancel);
 }

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "platform/engine/HttpOptions.h"
+
 namespace Assets {
 
 // One file to fetch: where from (main host first), what it must be, and where it goes.
@@ -32,6 +34,9 @@ struct DownloadLimits {
     // A try fails when it cannot connect, or receives no byte, for this many seconds; a file that keeps
     // arriving may take longer.
     int timeoutSeconds = 60;
+    // The rest of the transport's policy (trusted authorities, certificate check, redirects); the time
+    // limit and the size limit of each try come from the fields above and the job.
+    Engine::HttpOptions transport = {};
 };
 
 // What the downloader reports while it runs, from the thread that runs it.

@@ -8,13 +8,14 @@
 
 #include "platform/assets/Background.h"
 #include "platform/assets/FileNames.h"
-#include "platform/assets/HttpGet.h"
+#include "platform/assets/HostRequest.h"
 #include "platform/assets/PackageState.h"
 #include "platform/assets/RemoteLayout.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MemoryStream.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/HttpOptions.h"
 #include "platform/engine/SceneDescription.h"
 
 namespace Assets {
@@ -43,10 +44,20 @@ std::string Trimmed(std::string text) {
     return text.substr(start);
 }
 
-struct RemoteUrls {
-    std::string main;
-    std::string fallback;
-};
+// The transport's policy for a version or manifest request: the application's, bounded by `timeoutSeconds`.
+Engine::HttpOptions TextRequestOptions(int timeoutSeconds) {
+    Engine::HttpOptions options = Engine::DefaultHttpOptions();
+    options.timeoutSeconds = timeoutSeconds;
+    return options;
+}
+
+// The reason of a request that both hosts failed.
+std::string BothHostsFailed(const HostAnswer& answer) {
+    std::string text;
+    for (const std::string& failure : answer.failures)
+        text += (text.empty() ? "" : "; ") + failure;
+    return text;
+}
 
 RemoteUrls UrlsOf(const PackageState& state, std::string_view fileName) {
     Core::String name = Utf16(fileName);
@@ -141,9 +152,9 @@ Core::Ref<VersionOperation> Package::FetchVersionAsync(bool appendTimeTicks, int
         urls.main += fmt::format("?t={}", ms);
         urls.fallback += fmt::format("?t={}", ms);
     }
-    RunInBackground([urls, timeoutSeconds] { return HttpGetFirst(urls.main, urls.fallback, timeoutSeconds); },
-                    [op](HttpResult result) {
-                        if (!result.ok) return op->Fail(Utf16(result.error));
+    RunInBackground([urls, options = TextRequestOptions(timeoutSeconds)] { return FetchFromHosts(urls, options); },
+                    [op](HostAnswer result) {
+                        if (!result.ok) return op->Fail(Utf16(BothHostsFailed(result)));
                         std::string version = Trimmed(std::move(result.body));
                         if (!IsSafeVersionText(version)) {
                             return op->Fail(Utf16(fmt::format("bad package version text \"{}\"", version)));
@@ -186,7 +197,7 @@ Core::Ref<ManifestOperation> Package::UpdateManifestAsync(const Core::String& ve
     RemoteUrls urls = UrlsOf(*state, ManifestFileName(state->nameUtf8, wanted));
     std::optional<std::string> cached = state->cache->ManifestText(wanted);
     RunInBackground(
-        [urls, cached, timeoutSeconds] {
+        [urls, cached, options = TextRequestOptions(timeoutSeconds)] {
             if (cached) {
                 try {
                     return std::pair{ParseManifest(*cached), *cached};
@@ -194,8 +205,8 @@ Core::Ref<ManifestOperation> Package::UpdateManifestAsync(const Core::String& ve
                     // A damaged cached copy is fetched again.
                 }
             }
-            HttpResult result = HttpGetFirst(urls.main, urls.fallback, timeoutSeconds);
-            if (!result.ok) throw Core::IOException(result.error);
+            HostAnswer result = FetchFromHosts(urls, options);
+            if (!result.ok) throw Core::IOException(BothHostsFailed(result));
             return std::pair{ParseManifest(result.body), result.body};
         },
         install, [op](std::exception_ptr error) { op->Fail(Reason(error)); });
@@ -213,7 +224,8 @@ Core::Ref<TagDownloader> Package::CreateTagDownloader(const Core::String& tag, i
         jobs.push_back({file.name, urls.main, urls.fallback, file.size, file.sha256, _state->cache->FilePath(file.name),
                         _state->cache->PartialPath(file.name)});
     }
-    return Core::New<TagDownloader>(std::move(jobs), DownloadLimits{maxConcurrent, retries, timeoutSeconds});
+    return Core::New<TagDownloader>(
+        std::move(jobs), DownloadLimits{maxConcurrent, retries, timeoutSeconds, Engine::DefaultHttpOptions()});
 }
 
 Core::Ref<AssetHandle> Package::LoadAssetAsync(const Core::String& address, std::uint32_t) {

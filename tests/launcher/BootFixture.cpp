@@ -31,7 +31,7 @@ void BootFixture::TearDown() {
     Aot::AotConfig::frontConfig = Core::New<Aot::FrontConfig>();
 }
 
-void BootFixture::StartServer(std::optional<TestSupport::Certificate> certificate) {
+void BootFixture::StartServer(std::optional<Demo::Certificate> certificate) {
     server = std::make_unique<TestSupport::TestServer>(certificate ? *certificate : authority.Issue());
 }
 

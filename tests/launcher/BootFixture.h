@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "examples/certificates/Certificates.h"
 #include "launcher/AotMgr.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "tests/support/ClosedPort.h"
-#include "tests/support/TestCertificates.h"
 #include "tests/support/TestServer.h"
 
 namespace BootTest {
@@ -26,7 +26,7 @@ public:
 
     // Serves the front configuration file over HTTPS with a certificate of the trusted test authority
     // (or the one given); handlers are registered by the test before calling this.
-    void StartServer(std::optional<TestSupport::Certificate> certificate = std::nullopt);
+    void StartServer(std::optional<Demo::Certificate> certificate = std::nullopt);
     // Starts the server unless it ran already and returns its base URL.
     std::string Serve();
     // Starts the application: front-setting resource with `front` (none when empty), platform, boot scene.
@@ -42,7 +42,7 @@ public:
     std::vector<std::string> Errors() const { return log.Messages(Engine::LogType::Error); }
 
     TestSupport::TempDir dir;
-    TestSupport::CertificateAuthority authority;
+    Demo::CertificateAuthority authority;
     std::unique_ptr<TestSupport::TestServer> server;
     // A port that refuses connections, for a front configuration server that is not there.
     std::optional<TestSupport::ClosedPort> closed;

@@ -170,14 +170,14 @@ TEST_F(FrontConfigStage, EightFailuresGiveSevenRetryLinesThenTheExitAndNoPackage
          "Engine::WebRequestException: Response body exceeds 1024 bytes"},
         {"self-signed certificate",
          [](BootFixture& f) {
-             f.StartServer(TestSupport::SelfSigned());
+             f.StartServer(Demo::SelfSigned());
              f.server->Get("/StandaloneWindows64.json", [](const TestRequest&) { return TestResponse{200, "{}"}; });
              return f.Serve();
          },
          "Engine::WebRequestException: SSL peer certificate or SSH remote key was not OK"},
         {"expired certificate",
          [](BootFixture& f) {
-             TestSupport::LeafOptions expired;
+             Demo::LeafOptions expired;
              expired.validFrom = std::chrono::hours(-48);
              expired.validTo = std::chrono::hours(-1);
              f.StartServer(f.authority.Issue(expired));
@@ -187,7 +187,7 @@ TEST_F(FrontConfigStage, EightFailuresGiveSevenRetryLinesThenTheExitAndNoPackage
          "Engine::WebRequestException: SSL peer certificate or SSH remote key was not OK"},
         {"certificate for another host",
          [](BootFixture& f) {
-             TestSupport::LeafOptions other;
+             Demo::LeafOptions other;
              other.hosts = {"front.example"};
              f.StartServer(f.authority.Issue(other));
              f.server->Get("/StandaloneWindows64.json", [](const TestRequest&) { return TestResponse{200, "{}"}; });

@@ -26,6 +26,17 @@ std::filesystem::path BuiltPackage() {
            "package";
 }
 
+namespace {
+
+const Demo::CertificateAuthority& Authority() {
+    static const Demo::CertificateAuthority authority("Package Road CA");
+    return authority;
+}
+
+}  // namespace
+
+Demo::Certificate HostCertificate(const Demo::LeafOptions& options) { return Authority().Issue(options); }
+
 ScratchFolder::ScratchFolder(const std::string& name)
     : _path(std::filesystem::temp_directory_path() / fmt::format("package-road-{}-{}", ::getpid(), name)) {
     std::filesystem::remove_all(_path);
@@ -40,11 +51,12 @@ ScratchFolder::~ScratchFolder() {
 BootOutcome Boot(const Demo::AssetHost& main, const Demo::AssetHost& fallback, const std::filesystem::path& cache,
                  const std::function<bool(const std::vector<std::string>& lines)>& until) {
     ScratchFolder front("front");
+    Authority().Root().WriteCertificate(front.Path() / "ca.pem");
     Assets::WriteFileAtomically(front.Path() / "StandaloneWindows64.json",
                                 fmt::format(R"({{"focusVersion":"1.0.0","cdn":"","defaultHostServer":"{}",)"
                                             R"("fallbackHostServer":"{}"}})",
                                             main.BaseUrl(), fallback.BaseUrl()));
-    Demo::AssetHost frontHost(front.Path(), {});
+    Demo::AssetHost frontHost(front.Path(), {}, HostCertificate());
 
     Assets::PackageManager::Destroy();
     Assets::PackageManager::SetSettings({cache, cache / "builtin"});
@@ -57,6 +69,7 @@ BootOutcome Boot(const Demo::AssetHost& main, const Demo::AssetHost& fallback, c
     {
         Engine::ApplicationSettings settings;
         settings.realTime = false;
+        settings.extraCaFile = front.Path() / "ca.pem";
         Engine::Application app(settings);
         auto setting = Core::New<Aot::VorqFrontSetting>();
         setting->front = Core::String::FromUtf8(frontHost.BaseUrl());

@@ -13,6 +13,10 @@ namespace PackageRoadTest {
 // The example package that the build made, with the module whose digest the launcher expects.
 std::filesystem::path BuiltPackage();
 
+// A certificate for the loopback hosts (valid unless `options` say otherwise), issued by the authority that
+// every Boot trusts.
+Demo::Certificate HostCertificate(const Demo::LeafOptions& options = {});
+
 // A fresh folder below the system's temporary folder, removed with the object.
 class ScratchFolder {
 public:
@@ -37,7 +41,8 @@ struct BootOutcome {
     double hotUpdateSceneTime = -1;
 };
 
-// Boots once: a front configuration naming `main` and `fallback`, the package cache in `cache`; steps
+// Boots once: a front configuration (served over HTTPS) naming `main` and `fallback`, the package cache in
+// `cache`, the authority of HostCertificate trusted through the application's extra authority file; steps
 // frames until the exit is requested, the hot-update scene has read its table, `until` holds for the log
 // lines so far (when given), or 30 s have passed.
 BootOutcome Boot(const Demo::AssetHost& main, const Demo::AssetHost& fallback, const std::filesystem::path& cache,

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -75,34 +77,87 @@ bool HasLineStartingWith(const BootOutcome& outcome, const std::string& prefix) 
 }
 
 TEST(PackageStages, ColdBootDownloadsAndAWarmBootDownloadsNothing) {
-    ScratchFolder cache("cold-warm");
-    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), {});
-    Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {});
+    // The package hosts over HTTPS, as a game serves them, and once over plain http.
+    for (bool secure : {true, false}) {
+        SCOPED_TRACE(secure ? "https" : "http");
+        ScratchFolder cache("cold-warm");
+        auto certificate = secure ? std::optional(PackageRoadTest::HostCertificate()) : std::nullopt;
+        Demo::AssetHost main(PackageRoadTest::BuiltPackage(), {}, certificate);
+        Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {}, certificate);
+        ASSERT_EQ(main.BaseUrl().starts_with("https://"), secure);
 
-    BootOutcome cold = Boot(main, fallback, cache.Path());
-    EXPECT_FALSE(cold.quitRequested);
-    EXPECT_EQ(cold.activeScene, "Aot2Hot");
-    EXPECT_EQ(cold.lines, SuccessLines(true));
-    // Never before the 2 s of the logo animation.
-    EXPECT_GE(cold.hotUpdateSceneTime, 2.0);
-    EXPECT_EQ(main.Hits(kBundle), 1);
-    EXPECT_TRUE(fs::exists(cache.Path() / "DefaultPackage/files" / kBundle));
+        BootOutcome cold = Boot(main, fallback, cache.Path());
+        EXPECT_FALSE(cold.quitRequested);
+        EXPECT_EQ(cold.activeScene, "Aot2Hot");
+        EXPECT_EQ(cold.lines, SuccessLines(true));
+        // Never before the 2 s of the logo animation.
+        EXPECT_GE(cold.hotUpdateSceneTime, 2.0);
+        EXPECT_EQ(main.Hits(kBundle), 1);
+        EXPECT_TRUE(fs::exists(cache.Path() / "DefaultPackage/files" / kBundle));
 
-    BootOutcome warm = Boot(main, fallback, cache.Path());
-    EXPECT_EQ(warm.lines, SuccessLines(false));
-    EXPECT_EQ(main.Hits(kBundle), 1);
-    EXPECT_EQ(fallback.Hits(kBundle), 0);
+        BootOutcome warm = Boot(main, fallback, cache.Path());
+        EXPECT_EQ(warm.lines, SuccessLines(false));
+        EXPECT_EQ(main.Hits(kBundle), 1);
+        EXPECT_EQ(fallback.Hits(kBundle), 0);
+    }
 }
 
 TEST(PackageStages, MainHostDownTheFallbackServesEverything) {
     ScratchFolder cache("fallback");
     Demo::HostFaults down;
     down.down = true;
-    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), down);
-    Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {});
+    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), down, PackageRoadTest::HostCertificate());
+    Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {}, PackageRoadTest::HostCertificate());
 
     BootOutcome outcome = Boot(main, fallback, cache.Path());
     EXPECT_EQ(outcome.lines, SuccessLines(true));
+    for (const std::string& file : {kVersionFile, kManifestFile, kBundle}) {
+        EXPECT_EQ(main.Hits(file), 1) << file;
+        EXPECT_EQ(fallback.Hits(file), 1) << file;
+    }
+}
+
+TEST(PackageStages, AMainHostThatCannotBeTrustedIsRefusedForEveryRequestAndTheFallbackServes) {
+    Demo::LeafOptions expired;
+    expired.validFrom = std::chrono::hours(-48);
+    expired.validTo = std::chrono::hours(-24);
+    Demo::LeafOptions otherHost;
+    otherHost.hosts = {"example.invalid"};
+    struct Case {
+        const char* name;
+        Demo::Certificate certificate;
+    } cases[] = {
+        {"self-signed", Demo::SelfSigned()},
+        {"expired", PackageRoadTest::HostCertificate(expired)},
+        {"for another host", PackageRoadTest::HostCertificate(otherHost)},
+        {"from an untrusted authority", Demo::CertificateAuthority("Untrusted CA").Issue()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder cache("untrusted");
+        Demo::AssetHost main(PackageRoadTest::BuiltPackage(), {}, c.certificate);
+        Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {}, PackageRoadTest::HostCertificate());
+
+        BootOutcome outcome = Boot(main, fallback, cache.Path());
+        EXPECT_EQ(outcome.activeScene, "Aot2Hot");
+        // The version, the manifest and the file: none reached the main host's handler.
+        EXPECT_EQ(main.TotalHits(), 0);
+        for (const std::string& file : {kVersionFile, kManifestFile, kBundle})
+            EXPECT_EQ(fallback.Hits(file), 1) << file;
+    }
+}
+
+TEST(PackageStages, ARedirectFromHttpsToPlainHttpIsNotFollowed) {
+    ScratchFolder cache("redirect");
+    Demo::AssetHost plain(PackageRoadTest::BuiltPackage(), {});
+    Demo::HostFaults redirect;
+    redirect.redirectTo = plain.BaseUrl();
+    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), redirect, PackageRoadTest::HostCertificate());
+    Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {}, PackageRoadTest::HostCertificate());
+
+    BootOutcome outcome = Boot(main, fallback, cache.Path());
+    EXPECT_EQ(outcome.activeScene, "Aot2Hot");
+    EXPECT_EQ(plain.TotalHits(), 0);
     for (const std::string& file : {kVersionFile, kManifestFile, kBundle}) {
         EXPECT_EQ(main.Hits(file), 1) << file;
         EXPECT_EQ(fallback.Hits(file), 1) << file;
@@ -113,8 +168,8 @@ TEST(PackageStages, AFailingVersionRequestStopsBeforeTheManifest) {
     ScratchFolder cache("version");
     Demo::HostFaults faults;
     faults.missing = {kVersionFile};
-    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), faults);
-    Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), faults);
+    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), faults, PackageRoadTest::HostCertificate());
+    Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), faults, PackageRoadTest::HostCertificate());
 
     BootOutcome outcome = Boot(main, fallback, cache.Path());
     EXPECT_TRUE(outcome.quitRequested);
@@ -140,8 +195,8 @@ TEST(PackageStages, BadDownloadsAreTriedAgainThenReportedAndNeverCached) {
         faults.*c.fault = {kBundle};
         SCOPED_TRACE(c.name);
         ScratchFolder cache(c.name);
-        Demo::AssetHost main(PackageRoadTest::BuiltPackage(), faults);
-        Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), faults);
+        Demo::AssetHost main(PackageRoadTest::BuiltPackage(), faults, PackageRoadTest::HostCertificate());
+        Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), faults, PackageRoadTest::HostCertificate());
 
         BootOutcome outcome = Boot(main, fallback, cache.Path());
         EXPECT_TRUE(outcome.quitRequested);
@@ -166,8 +221,8 @@ TEST(PackageStages, AnImageThatDoesNotMatchTheDigestIsNeverLoaded) {
             auto where = manifest.Find("Assets/Res/Aot2Hot/Raw/Aot2Hot.bytes");
             bundle[where->asset->offset + where->asset->size / 2] ^= 1;
         });
-    Demo::AssetHost main(package, {});
-    Demo::AssetHost fallback(package, {});
+    Demo::AssetHost main(package, {}, PackageRoadTest::HostCertificate());
+    Demo::AssetHost fallback(package, {}, PackageRoadTest::HostCertificate());
     int imagesBefore = PackageRoadTest::LoadedModuleImages();
 
     BootOutcome outcome = Boot(main, fallback, folder.Path() / "cache");
@@ -204,8 +259,8 @@ TEST(PackageStages, AHotUpdateSceneThatFailsToLoadIsReportedAndTheBootSceneStays
         SCOPED_TRACE(c.name);
         ScratchFolder folder("scene");
         fs::path package = PatchedPackage(folder.Path() / "package", c.edit);
-        Demo::AssetHost main(package, {});
-        Demo::AssetHost fallback(package, {});
+        Demo::AssetHost main(package, {}, PackageRoadTest::HostCertificate());
+        Demo::AssetHost fallback(package, {}, PackageRoadTest::HostCertificate());
 
         BootOutcome outcome = Boot(main, fallback, folder.Path() / "cache", [](const std::vector<std::string>& lines) {
             return std::any_of(lines.begin(), lines.end(),
@@ -228,8 +283,8 @@ TEST(PackageStages, ManifestFileNamesReachingOutsideTheCacheFailTheStage) {
         std::string text = *Assets::ReadWholeFile(package / kManifestFile);
         text.replace(text.find("\"" + kBundle + "\""), kBundle.size() + 2, "\"" + name + "\"");
         Assets::WriteFileAtomically(package / kManifestFile, text);
-        Demo::AssetHost main(package, {});
-        Demo::AssetHost fallback(package, {});
+        Demo::AssetHost main(package, {}, PackageRoadTest::HostCertificate());
+        Demo::AssetHost fallback(package, {}, PackageRoadTest::HostCertificate());
 
         BootOutcome outcome = Boot(main, fallback, folder.Path() / "cache");
         EXPECT_TRUE(outcome.quitRequested);

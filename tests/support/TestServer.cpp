@@ -45,7 +45,7 @@ struct TestServer::Impl {
 
 TestServer::TestServer() : _impl(std::make_unique<Impl>()) { _impl->server = std::make_unique<httplib::Server>(); }
 
-TestServer::TestServer(const Certificate& certificate) : _impl(std::make_unique<Impl>()) {
+TestServer::TestServer(const Demo::Certificate& certificate) : _impl(std::make_unique<Impl>()) {
     _impl->server = std::make_unique<httplib::SSLServer>(certificate.NativeCertificate(), certificate.NativeKey());
     _impl->tls = true;
 }

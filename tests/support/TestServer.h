@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/TestCertificates.h"
+#include "examples/certificates/Certificates.h"
 
 namespace TestSupport {
 
@@ -35,7 +35,7 @@ public:
     // A plain HTTP server.
     TestServer();
     // An HTTPS server presenting the given certificate.
-    explicit TestServer(const Certificate& certificate);
+    explicit TestServer(const Demo::Certificate& certificate);
     ~TestServer();
     TestServer(const TestServer&) = delete;
     TestServer& operator=(const TestServer&) = delete;

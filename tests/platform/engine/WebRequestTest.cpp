@@ -15,6 +15,7 @@ using Engine::Application;
 using Engine::WebRequest;
 using Result = WebRequest::Result;
 using namespace TestSupport;
+using namespace Demo;
 
 // Runs a request to its end on a stepped application.
 Core::Ref<WebRequest> Fetch(Application& app, const std::string& url,

@@ -1,5 +1,5 @@
-// Certificates made at test time: an authority, leaves it issues (valid, expired, for another host) and
-// self-signed ones. Nothing is stored on disk unless a test writes it.
+// Certificates made at run time for loopback hosts: an authority, leaves it issues (valid, expired, for
+// another host) and self-signed ones. Nothing is stored on disk unless the caller writes it.
 #pragma once
 
 #include <chrono>
@@ -12,7 +12,7 @@
 struct x509_st;
 struct evp_pkey_st;
 
-namespace TestSupport {
+namespace Demo {
 
 // A certificate with its private key.
 class Certificate {
@@ -63,4 +63,4 @@ private:
 // A leaf certificate signed by its own key.
 Certificate SelfSigned(const LeafOptions& options = {});
 
-}  // namespace TestSupport
+}  // namespace Demo

@@ -1,4 +1,4 @@
-#include "tests/support/TestCertificates.h"
+#include "examples/certificates/Certificates.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace TestSupport {
+namespace Demo {
 namespace {
 
 std::shared_ptr<EVP_PKEY> NewKey() {
@@ -111,4 +111,4 @@ Certificate SelfSigned(const LeafOptions& options) {
     return Certificate(Make(cn, key, nullptr, nullptr, false, options), key);
 }
 
-}  // namespace TestSupport
+}  // namespace Demo

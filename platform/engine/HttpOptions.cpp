@@ -1,0 +1,15 @@
+#include "platform/engine/HttpOptions.h"
+
+#include "platform/engine/Application.h"
+
+namespace Engine {
+
+HttpOptions DefaultHttpOptions() {
+    Application& app = Application::Current();
+    HttpOptions options;
+    options.trust = app.TrustedAuthorities();
+    options.maxBodyBytes = app.Settings().maxResponseBytes;
+    return options;
+}
+
+}  // namespace Engine
