@@ -140,32 +140,41 @@ private:
 
     void Finish(Transfer& t) {
         const DownloadJob& job = _jobs[t.job];
-        std::optional<std::string> error = Check(t);
+        std::optional<Fault> fault = Check(t);
         bool closed = std::fclose(t.file.release()) == 0;
-        if (!error && !closed) error = fmt::format("cannot write {}", t.temp.string());
-        if (!error) {
+        if (!fault && !closed) fault = Fault{fmt::format("cannot write {}", t.temp.string())};
+        if (!fault) {
             std::error_code ec;
             std::filesystem::rename(t.temp, job.target, ec);
-            if (ec) error = fmt::format("cannot rename into {}: {}", job.target.string(), ec.message());
+            if (ec) fault = Fault{fmt::format("cannot rename into {}: {}", job.target.string(), ec.message())};
         }
-        if (error) {
-            Retry(t, *error);
+        if (fault) {
+            if (fault->rejected && _observer.fileRejected) _observer.fileRejected(job);
+            Retry(t, fault->error);
             return;
         }
         if (_observer.fileDone) _observer.fileDone(job);
     }
 
-    std::optional<std::string> Check(Transfer& t) {
+    // Why a try failed; `rejected` when its answer arrived but its bytes are not the job's.
+    struct Fault {
+        std::string error;
+        bool rejected = false;
+    };
+
+    std::optional<Fault> Check(Transfer& t) {
         const DownloadJob& job = _jobs[t.job];
         const Engine::HttpOutcome& outcome = t.http->Outcome();
         const std::string& url = t.http->Url();
-        if (t.writeFailed) return fmt::format("cannot write {}", t.temp.string());
+        if (t.writeFailed) return Fault{fmt::format("cannot write {}", t.temp.string())};
         if (outcome.kind == Engine::HttpOutcome::Kind::TooLarge)
-            return fmt::format("{}: more than the {} bytes of the manifest", url, job.size);
-        if (!outcome.IsOk()) return outcome.text;
+            return Fault{fmt::format("{}: more than the {} bytes of the manifest", url, job.size), true};
+        if (!outcome.IsOk()) return Fault{outcome.text};
         if (t.http->BytesReceived() != job.size)
-            return fmt::format("{}: {} bytes instead of {}", url, t.http->BytesReceived(), job.size);
-        if (t.sha.FinishHex() != job.sha256) return fmt::format("{}: SHA-256 does not match the manifest", url);
+            return Fault{fmt::format("{}: {} bytes instead of {}", url, t.http->BytesReceived(), job.size), true};
+        if (t.sha.FinishHex() != job.sha256) {
+            return Fault{fmt::format("{}: SHA-256 does not match the manifest", url), true};
+        }
         return std::nullopt;
     }
 

@@ -45,6 +45,9 @@ struct DownloadObserver {
     std::function<void(const DownloadJob& job)> fileDone;
     // A file failed its last try; `error` tells why that try failed.
     std::function<void(const DownloadJob& job, const std::string& error)> fileFailed;
+    // A try received a whole answer whose bytes are not the job's (another size or digest): the file or
+    // the description it was checked against is wrong.
+    std::function<void(const DownloadJob& job)> fileRejected = {};
 };
 
 // Downloads every job and returns the number of files that failed. A try writes to the job's partial file

@@ -224,8 +224,12 @@ Core::Ref<TagDownloader> Package::CreateTagDownloader(const Core::String& tag, i
         jobs.push_back({file.name, urls.main, urls.fallback, file.size, file.sha256, _state->cache->FilePath(file.name),
                         _state->cache->PartialPath(file.name)});
     }
+    // Bytes that are not the manifest's mean that the host serves a wrong file or that the manifest is wrong;
+    // the cached manifest is dropped so that the next update asks the hosts, which may have corrected it.
+    auto rejected = [state = _state, version = _state->manifest->version] { state->cache->ForgetManifest(version); };
     return Core::New<TagDownloader>(
-        std::move(jobs), DownloadLimits{maxConcurrent, retries, timeoutSeconds, Engine::DefaultHttpOptions()});
+        std::move(jobs), DownloadLimits{maxConcurrent, retries, timeoutSeconds, Engine::DefaultHttpOptions()},
+        std::move(rejected));
 }
 
 Core::Ref<AssetHandle> Package::LoadAssetAsync(const Core::String& address, std::uint32_t) {

@@ -85,4 +85,10 @@ void PackageCache::SaveManifestText(std::string_view version, std::string_view t
     WriteFileAtomically(_folder / "manifests" / ManifestFileName(_package, version), text);
 }
 
+void PackageCache::ForgetManifest(std::string_view version) const {
+    if (!IsSafeVersionText(version)) return;
+    std::error_code ignored;
+    std::filesystem::remove(_folder / "manifests" / ManifestFileName(_package, version), ignored);
+}
+
 }  // namespace Assets

@@ -38,6 +38,8 @@ public:
     std::optional<std::string> ManifestText(std::string_view version) const;
     // Caches the manifest text of `version`.
     void SaveManifestText(std::string_view version, std::string_view text) const;
+    // Drops the cached manifest of `version`, so that the next update fetches it from the hosts again.
+    void ForgetManifest(std::string_view version) const;
 
 private:
     std::filesystem::path _folder;

@@ -6,8 +6,8 @@
 
 namespace Assets {
 
-TagDownloader::TagDownloader(std::vector<DownloadJob> jobs, DownloadLimits limits)
-    : _jobs(std::move(jobs)), _limits(limits) {
+TagDownloader::TagDownloader(std::vector<DownloadJob> jobs, DownloadLimits limits, std::function<void()> fileRejected)
+    : _jobs(std::move(jobs)), _limits(limits), _fileRejected(std::move(fileRejected)) {
     for (const DownloadJob& job : _jobs)
         _totalBytes += static_cast<std::int64_t>(job.size);
 }
@@ -28,6 +28,11 @@ void TagDownloader::BeginDownload() {
                 [self, main](const DownloadJob& job, const std::string& error) {
                     main->Post([self, name = Core::String::FromUtf8(job.name), text = Core::String::FromUtf8(error)] {
                         self->FileFailed(name, text);
+                    });
+                },
+                [self, main](const DownloadJob&) {
+                    main->Post([self] {
+                        if (self->_fileRejected) self->_fileRejected();
                     });
                 }};
             return DownloadFiles(self->_jobs, self->_limits, observer);

@@ -21,7 +21,9 @@ public:
     using ProgressCallback = std::function<void(std::int32_t totalDownloadCount, std::int32_t currentDownloadCount,
                                                 std::int64_t totalDownloadBytes, std::int64_t currentDownloadBytes)>;
 
-    TagDownloader(std::vector<DownloadJob> jobs, DownloadLimits limits);
+    // `fileRejected`, when set, runs on the main thread each time a try receives bytes that are not the
+    // manifest's.
+    TagDownloader(std::vector<DownloadJob> jobs, DownloadLimits limits, std::function<void()> fileRejected = {});
 
     // Number of files to download; 0 when the cache holds them all.
     std::int32_t TotalDownloadCount() const noexcept { return static_cast<std::int32_t>(_jobs.size()); }
@@ -41,6 +43,7 @@ private:
 
     std::vector<DownloadJob> _jobs;
     DownloadLimits _limits;
+    std::function<void()> _fileRejected;
     std::int64_t _totalBytes = 0;
     std::int32_t _doneCount = 0;
     std::int64_t _doneBytes = 0;

@@ -214,6 +214,30 @@ TEST(PackageStages, BadDownloadsAreTriedAgainThenReportedAndNeverCached) {
     }
 }
 
+// The hosts published a wrong digest for the bundle and then corrected the manifest under the same version:
+// the boot whose download rejected the bytes leaves no trusted manifest behind, so the next boot asks the
+// hosts again and gets the corrected one.
+TEST(PackageStages, AFileThatFailsVerificationMakesTheCachedManifestStale) {
+    ScratchFolder folder("stale");
+    const fs::path package = folder.Path() / "package";
+    fs::copy(PackageRoadTest::BuiltPackage(), package, fs::copy_options::recursive);
+    const std::string corrected = *Assets::ReadWholeFile(package / kManifestFile);
+    Assets::PackageManifest wrong = ManifestOf(package);
+    wrong.files.at(0).sha256 = std::string(64, '0');
+    Assets::WriteFileAtomically(package / kManifestFile, Assets::WriteManifest(wrong));
+    Demo::AssetHost main(package, {});
+    Demo::AssetHost fallback(package, {});
+
+    BootOutcome rejected = Boot(main, fallback, folder.Path() / "cache");
+    EXPECT_TRUE(rejected.quitRequested);
+    EXPECT_FALSE(fs::exists(folder.Path() / "cache/DefaultPackage/files" / kBundle));
+
+    Assets::WriteFileAtomically(package / kManifestFile, corrected);
+    BootOutcome next = Boot(main, fallback, folder.Path() / "cache");
+    EXPECT_EQ(next.lines, SuccessLines(true));
+    EXPECT_EQ(main.Hits(kManifestFile), 2);
+}
+
 TEST(PackageStages, AnImageThatDoesNotMatchTheDigestIsNeverLoaded) {
     ScratchFolder folder("digest");
     fs::path package =

@@ -116,11 +116,14 @@ TEST_F(FileDownloaderTest, VerifiedFilesArriveAndBadOnesLeaveNothing) {
         bool arrives;
         int mainHits;
         int fallbackHits;
+        // Tries whose whole answer had other bytes than the job's; a lost connection or an error status is
+        // no such answer.
+        int rejected;
     };
     // Three further tries: main, fallback, main, fallback.
     const Case cases[] = {
-        {"/good", "/good", true, 1, 0},  {"/down", "/good", true, 1, 1}, {"/bad", "/bad", false, 2, 2},
-        {"/drop", "/drop", false, 2, 2}, {"/drop", "/good", true, 1, 1},
+        {"/good", "/good", true, 1, 0, 0},  {"/down", "/good", true, 1, 1, 0}, {"/bad", "/bad", false, 2, 2, 4},
+        {"/drop", "/drop", false, 2, 2, 0}, {"/drop", "/good", true, 1, 1, 0}, {"/bad", "/good", true, 1, 1, 1},
     };
     for (const Case& c : cases) {
         hits.clear();
@@ -128,9 +131,11 @@ TEST_F(FileDownloaderTest, VerifiedFilesArriveAndBadOnesLeaveNothing) {
         std::vector<Assets::DownloadJob> jobs{Job("f.bundle", c.mainPath, c.fallbackPath)};
         std::vector<std::string> done;
         std::vector<std::string> errors;
+        int rejected = 0;
         Assets::DownloadObserver observer{
             [&](const Assets::DownloadJob& j) { done.push_back(j.name); },
-            [&](const Assets::DownloadJob& j, const std::string& e) { errors.push_back(j.name + ": " + e); }};
+            [&](const Assets::DownloadJob& j, const std::string& e) { errors.push_back(j.name + ": " + e); },
+            [&](const Assets::DownloadJob&) { ++rejected; }};
         int failed = Assets::DownloadFiles(jobs, {10, 3, 10}, observer);
         SCOPED_TRACE(std::string(c.mainPath) + " " + c.fallbackPath);
         EXPECT_EQ(failed, c.arrives ? 0 : 1);
@@ -140,6 +145,7 @@ TEST_F(FileDownloaderTest, VerifiedFilesArriveAndBadOnesLeaveNothing) {
         EXPECT_FALSE(fs::exists(dir / "partial/f.bundle"));
         EXPECT_EQ(hits["main" + std::string(c.mainPath)], c.mainHits);
         EXPECT_EQ(hits["fallback" + std::string(c.fallbackPath)], c.fallbackHits);
+        EXPECT_EQ(rejected, c.rejected);
         if (c.arrives) {
             EXPECT_EQ(Assets::Sha256HexOfFile(dir / "f.bundle"), Digest(body));
         }
