@@ -2,17 +2,17 @@
 
 #include <fmt/format.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <deque>
 #include <memory>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <vector>
 
+#include "platform/assets/PartialFiles.h"
 #include "platform/assets/Sha256.h"
 #include "platform/engine/HttpSession.h"
 
@@ -43,16 +43,6 @@ struct Transfer {
         return true;
     }
 };
-
-// The partial file of one try: the job's partial path with a suffix that no other try of any downloader in
-// this process uses, so that two downloads of the same file at once never write, verify or rename each
-// other's bytes.
-std::filesystem::path UniquePartial(const std::filesystem::path& partial) {
-    static std::atomic<std::uint64_t> next = 0;
-    std::filesystem::path path = partial;
-    path += fmt::format(".{}.{}", ::getpid(), next.fetch_add(1));
-    return path;
-}
 
 void RemoveQuietly(const std::filesystem::path& path) {
     std::error_code ignored;
@@ -107,7 +97,7 @@ private:
         t->job = p.job;
         t->attempt = p.attempt;
         const std::string& url = (p.attempt % 2 == 0 || job.fallbackUrl.empty()) ? job.mainUrl : job.fallbackUrl;
-        t->temp = UniquePartial(job.partial);
+        t->temp = UniquePartialPath(job.partial);
         std::error_code ec;
         std::filesystem::create_directories(job.target.parent_path(), ec);
         std::filesystem::create_directories(job.partial.parent_path(), ec);
@@ -218,6 +208,12 @@ private:
 
 int DownloadFiles(std::span<const DownloadJob> jobs, const DownloadLimits& limits, const DownloadObserver& observer,
                   const std::atomic<bool>* cancel) {
+    // What killed processes left in the partial folders would stay there for good otherwise.
+    std::set<std::filesystem::path> partialFolders;
+    for (const DownloadJob& job : jobs)
+        partialFolders.insert(job.partial.parent_path());
+    for (const std::filesystem::path& folder : partialFolders)
+        RemoveOrphanedPartials(folder);
     Batch batch(jobs, limits, observer);
     return batch.Run(cancel);
 }

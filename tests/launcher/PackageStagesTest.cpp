@@ -1,6 +1,9 @@
 // The boot road from the package stages to the hot-update scene, against local main and fallback hosts.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -68,6 +71,33 @@ fs::path PatchedPackage(const fs::path& folder,
     Assets::WriteFileAtomically(folder / kManifestFile, Assets::WriteManifest(manifest));
     return folder;
 }
+
+// The id of a process that has ended: a child that exited and was reaped.
+pid_t EndedProcess() {
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+// A child process that sleeps until the object ends it.
+class RunningProcess {
+public:
+    RunningProcess() : _pid(::fork()) {
+        if (_pid == 0) {
+            for (;;)
+                ::pause();
+        }
+    }
+    ~RunningProcess() {
+        ::kill(_pid, SIGKILL);
+        ::waitpid(_pid, nullptr, 0);
+    }
+    pid_t Pid() const noexcept { return _pid; }
+
+private:
+    pid_t _pid;
+};
 
 bool HasLineStartingWith(const BootOutcome& outcome, const std::string& prefix) {
     for (const std::string& line : outcome.lines) {
@@ -236,6 +266,32 @@ TEST(PackageStages, AFileThatFailsVerificationMakesTheCachedManifestStale) {
     BootOutcome next = Boot(main, fallback, folder.Path() / "cache");
     EXPECT_EQ(next.lines, SuccessLines(true));
     EXPECT_EQ(main.Hits(kManifestFile), 2);
+}
+
+// Partial files as a download killed mid-file leaves them ("<file>.<pid>.<n>"): the next download removes
+// those of processes that are gone and keeps those of running ones, this process included.
+TEST(PackageStages, ADownloadRemovesThePartialFilesOfEndedProcessesOnly) {
+    ScratchFolder cache("orphans");
+    const pid_t ended = EndedProcess();
+    const RunningProcess running;
+    const fs::path partial = cache.Path() / "DefaultPackage/partial";
+    const std::vector<std::string> orphans{fmt::format("{}.{}.0", kBundle, ended),
+                                           fmt::format("tables.bundle.{}.12", ended)};
+    const std::vector<std::string> kept{fmt::format("{}.{}.0", kBundle, running.Pid()),
+                                        fmt::format("{}.{}.999999", kBundle, ::getpid()), "notes.txt", "x.0.0"};
+    for (const auto* names : {&orphans, &kept}) {
+        for (const std::string& name : *names)
+            Assets::WriteFileAtomically(partial / name, "half a file");
+    }
+    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), {});
+    Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {});
+
+    BootOutcome outcome = Boot(main, fallback, cache.Path());
+    EXPECT_EQ(outcome.lines, SuccessLines(true));
+    for (const std::string& name : orphans)
+        EXPECT_FALSE(fs::exists(partial / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(partial / name)) << name;
 }
 
 TEST(PackageStages, AnImageThatDoesNotMatchTheDigestIsNeverLoaded) {
