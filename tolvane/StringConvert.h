@@ -23,19 +23,36 @@
 // of threads may convert at once.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
 #include "platform/base/Array.h"
+#include "platform/base/IDictionary.h"
+#include "platform/base/IList.h"
+#include "platform/base/Number.h"
 #include "platform/base/Object.h"
 #include "platform/base/Ref.h"
 #include "platform/base/String.h"
 #include "platform/base/Type.h"
+#include "tolvane/IDictionaryUtils.h"
+#include "tolvane/IReadOnlyListUtils.h"
 
 namespace Tolvane {
+
+// A dictionary argument of the formatters: a read-only dictionary of key-value pairs, or a handle to one.
+// The pair test comes first, so that other types never reach the dictionary concept's key types.
+template <typename A>
+concept PairDictionaryArg = requires {
+    typename Detail::Target<A>::value_type::first_type;
+    typename Detail::Target<A>::value_type::second_type;
+}
+&&ReadOnlyDictionaryArg<A>;
 
 class StringConvert {
 public:
@@ -75,6 +92,43 @@ public:
     static Core::Ref<Core::Array<Core::String>> SplitValues(
         const Core::String& text, const Core::Ref<Core::Array<char16_t>>& separator = nullptr);
 
+    // Writes one value of T as text.
+    template <typename T>
+    using FormatFunc = std::function<Core::String(const T& value)>;
+
+    // `value` as text in the forms that To reads back: null for the absent value, text as itself, a
+    // registered type by its formatter, booleans as "1" and "0", enumeration members without the type-name
+    // prefix, arrays and lists as elements joined by ",", dictionaries as key ":" value joined by ",",
+    // anything else by its own default text (numbers in the current culture, shortest round-trip form).
+    static Core::String ToString(const Core::Object& value);
+    // "1" or "0".
+    template <std::same_as<bool> B>
+    static Core::String ToString(B value) {
+        return Core::String(value ? u"1" : u"0");
+    }
+    // The member name without the type-name prefix (the name less a trailing "Type", when the whole name
+    // is not a prefix); only the first of several flag names loses it.
+    template <typename E>
+    requires std::is_enum_v<E>
+    static Core::String ToString(E value) { return EnumText(Core::Object(value)); }
+    // The elements of `list` (a list, an array, or a handle to one) joined by `separator`; the empty text
+    // for a null or empty list. Each element is written as ToString(Object) writes it (null as nothing).
+    template <ReadOnlyListArg L>
+    requires(!PairDictionaryArg<L>) static Core::String
+        ToString(const L& list, std::u16string_view separator = DefaultListFormatingSeparator);
+    // The entries of `dict` (or of the dictionary behind a handle) in its order, each key and value joined
+    // by `separatorKV`, the entries by `separator`; the empty text for a null or empty dictionary.
+    template <PairDictionaryArg D>
+    static Core::String ToString(const D& dict, std::u16string_view separator = DefaultListFormatingSeparator,
+                                 std::u16string_view separatorKV = DefaultDictFormatingSeparator);
+    // Registers or replaces the formatter of exactly T, for every later formatting of a T (elements, keys
+    // and values included). An empty function makes values of T format by their own default text.
+    template <typename T>
+    static void AddFormatter(FormatFunc<T> func) {
+        FormaterHolder<T>::func() = std::move(func);
+        State()._formatters[Core::TypeOf<T>()] = &FormaterHolder<T>::ConvertToString;
+    }
+
 private:
     using ParseAdapter = Core::Object (*)(const Core::String& text);
     using FormatAdapter = Core::String (*)(const Core::Object& value);
@@ -108,6 +162,48 @@ private:
         }
     };
 
+    // The formatter slot of one type.
+    template <typename T>
+    class FormaterHolder {
+    public:
+        // The registered formatting function; empty until T is registered.
+        static FormatFunc<T>& func() {
+            static FormatFunc<T> slot;
+            return slot;
+        }
+        // The adapter the registry stores for T.
+        static Core::String ConvertToString(const Core::Object& value) {
+            const FormatFunc<T>& format = func();
+            if (!format) return DefaultText(value);
+            return format(value.template As<T>());
+        }
+    };
+
+    // The value's own text: numbers in the current culture, "True"/"False", full member names, an
+    // object's ToString().
+    static Core::String DefaultText(const Core::Object& value);
+    static Core::String EnumText(const Core::Object& value);
+    // The formatter registered for exactly `type`, null when there is none.
+    static FormatAdapter FindFormatter(const Core::Type* type);
+    // Appends the text of ToString(value); nothing for the absent value.
+    static void AppendText(std::u16string& out, const Core::Object& value);
+    // Appends one element of static type T, writing numbers directly when no formatter is registered
+    // for T (`plain`), which is what AppendText would write for them.
+    template <typename T>
+    static void AppendElement(std::u16string& out, const T& value, bool plain) {
+        if constexpr (Core::NumberKind<T>) {
+            if (plain) return Core::Number::AppendTo(out, value);
+        }
+        AppendText(out, Core::Object(value));
+    }
+    template <typename T>
+    static bool PlainElements() {
+        return Core::NumberKind<T> && FindFormatter(Core::TypeOf<T>()) == nullptr;
+    }
+    static void AppendList(std::u16string& out, const Core::IList& list, std::u16string_view separator);
+    static void AppendDictionary(std::u16string& out, const Core::IDictionary& dict, std::u16string_view separator,
+                                 std::u16string_view separatorKV);
+
     template <typename T>
     static void Register(Registry& registry, ParseFunc<T> func) {
         ParserHolder<T>::func() = std::move(func);
@@ -122,5 +218,49 @@ private:
     static Core::Object ToList(const Core::String& text, const Core::Type* type);
     static Core::Object ToDictionary(const Core::String& text, const Core::Type* type);
 };
+
+template <ReadOnlyListArg L>
+requires(!PairDictionaryArg<L>) Core::String StringConvert::ToString(const L& list, std::u16string_view separator) {
+    if constexpr (NullableHandle<L>) {
+        if (list == nullptr) return Core::String::Empty();
+    }
+    const auto& items = Detail::Deref(list, u"list");
+    const std::int32_t count = Detail::CountOf(items);
+    if (count == 0) return Core::String::Empty();
+    using T = ElementOf<Detail::Target<L>>;
+    const bool plain = PlainElements<T>();
+    std::u16string out;
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (i > 0) out += separator;
+        AppendElement<T>(out, items[i], plain);
+    }
+    return Core::String(out);
+}
+
+template <PairDictionaryArg D>
+Core::String StringConvert::ToString(const D& dict, std::u16string_view separator, std::u16string_view separatorKV) {
+    if constexpr (NullableHandle<D>) {
+        if (dict == nullptr) return Core::String::Empty();
+    }
+    const auto& entries = Detail::Deref(dict, u"dict");
+    using K = DictionaryKey<Detail::Target<D>>;
+    using V = DictionaryValue<Detail::Target<D>>;
+    const bool plainKeys = PlainElements<K>();
+    const bool plainValues = PlainElements<V>();
+    std::u16string out;
+    bool first = true;
+    for (const auto& entry : entries) {
+        if (!first) out += separator;
+        first = false;
+        AppendElement<K>(out, Detail::PairKey(entry), plainKeys);
+        out += separatorKV;
+        if constexpr (requires { entry.second; }) {
+            AppendElement<V>(out, entry.second, plainValues);
+        } else {
+            AppendElement<V>(out, entry.Value(), plainValues);
+        }
+    }
+    return Core::String(out);
+}
 
 }  // namespace Tolvane

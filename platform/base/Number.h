@@ -15,6 +15,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -61,6 +62,11 @@ ParseStatus ReadUnsigned(std::u16string_view text, const CultureInfo& culture, s
 ParseStatus ReadDouble(std::u16string_view text, const CultureInfo& culture, double& result) noexcept;
 // Reads a 32-bit floating-point value, rounded once from the text.
 ParseStatus ReadSingle(std::u16string_view text, const CultureInfo& culture, float& result) noexcept;
+// Append the text that the Format functions below give to `out`, for writers that build a longer text.
+void AppendSigned(std::u16string& out, std::int64_t value, const CultureInfo& culture);
+void AppendUnsigned(std::u16string& out, std::uint64_t value, const CultureInfo& culture);
+void AppendDouble(std::u16string& out, double value, const CultureInfo& culture);
+void AppendSingle(std::u16string& out, float value, const CultureInfo& culture);
 // Writes a signed integer in the culture's signs.
 String FormatSigned(std::int64_t value, const CultureInfo& culture);
 // Writes an unsigned integer.
@@ -125,6 +131,20 @@ String ToString(T value, const CultureInfo& culture = CultureInfo::CurrentCultur
         return FormatSigned(value, culture);
     } else {
         return FormatUnsigned(value, culture);
+    }
+}
+
+// Appends ToString(value, culture) to `out`.
+template <NumberKind T>
+void AppendTo(std::u16string& out, T value, const CultureInfo& culture = CultureInfo::CurrentCulture()) {
+    if constexpr (std::same_as<T, double>) {
+        AppendDouble(out, value, culture);
+    } else if constexpr (std::same_as<T, float>) {
+        AppendSingle(out, value, culture);
+    } else if constexpr (std::is_signed_v<T>) {
+        AppendSigned(out, value, culture);
+    } else {
+        AppendUnsigned(out, value, culture);
     }
 }
 

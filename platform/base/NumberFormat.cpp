@@ -12,11 +12,9 @@ namespace {
 
 void Append(std::u16string& out, std::string_view ascii) { out.append(ascii.begin(), ascii.end()); }
 
-String Digits(std::string_view magnitude, bool negative, const CultureInfo& culture) {
-    std::u16string out;
+void Digits(std::u16string& out, std::string_view magnitude, bool negative, const CultureInfo& culture) {
     if (negative) out += culture.NumberFormat().NegativeSign.View();
     Append(out, magnitude);
-    return String(out);
 }
 
 // Lays out the shortest round-trip digits of a finite value: fixed notation while the decimal point stays
@@ -24,10 +22,16 @@ String Digits(std::string_view magnitude, bool negative, const CultureInfo& cult
 // and with at most three zeros between the decimal point and the first digit; scientific ("1.5E+20",
 // "1E-05") beyond that.
 template <typename T>
-String FormatFloating(T value, int precision, const CultureInfo& culture) {
+void FormatFloating(std::u16string& out, T value, int precision, const CultureInfo& culture) {
     const NumberFormatInfo& format = culture.NumberFormat();
-    if (std::isnan(value)) return format.NaNSymbol;
-    if (std::isinf(value)) return value > 0 ? format.PositiveInfinitySymbol : format.NegativeInfinitySymbol;
+    if (std::isnan(value)) {
+        out += format.NaNSymbol.View();
+        return;
+    }
+    if (std::isinf(value)) {
+        out += (value > 0 ? format.PositiveInfinitySymbol : format.NegativeInfinitySymbol).View();
+        return;
+    }
     std::array<char, 64> buffer{};
     const auto end =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::scientific)
@@ -43,7 +47,6 @@ String FormatFloating(T value, int precision, const CultureInfo& culture) {
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
-    std::u16string out;
     if (std::signbit(value)) out += format.NegativeSign.View();
     const int count = static_cast<int>(digits.size());
     // The position of the decimal point relative to the first digit.
@@ -73,27 +76,51 @@ String FormatFloating(T value, int precision, const CultureInfo& culture) {
             Append(out, std::string_view(digits).substr(static_cast<std::size_t>(scale)));
         }
     }
+}
+
+}  // namespace
+
+void AppendSigned(std::u16string& out, std::int64_t value, const CultureInfo& culture) {
+    const std::uint64_t magnitude =
+        value < 0 ? 0u - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::array<char, 24> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude).ptr;
+    Digits(out, std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())), value < 0, culture);
+}
+
+void AppendUnsigned(std::u16string& out, std::uint64_t value, const CultureInfo& culture) {
+    std::array<char, 24> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    Digits(out, std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())), false, culture);
+}
+
+void AppendDouble(std::u16string& out, double value, const CultureInfo& culture) {
+    FormatFloating(out, value, 17, culture);
+}
+
+void AppendSingle(std::u16string& out, float value, const CultureInfo& culture) {
+    FormatFloating(out, value, 9, culture);
+}
+
+namespace {
+
+template <typename T, typename Append>
+String Written(T value, const CultureInfo& culture, Append append) {
+    std::u16string out;
+    append(out, value, culture);
     return String(out);
 }
 
 }  // namespace
 
-String FormatSigned(std::int64_t value, const CultureInfo& culture) {
-    const std::uint64_t magnitude =
-        value < 0 ? 0u - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    std::array<char, 24> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude).ptr;
-    return Digits(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())), value < 0, culture);
-}
+String FormatSigned(std::int64_t value, const CultureInfo& culture) { return Written(value, culture, &AppendSigned); }
 
 String FormatUnsigned(std::uint64_t value, const CultureInfo& culture) {
-    std::array<char, 24> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    return Digits(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())), false, culture);
+    return Written(value, culture, &AppendUnsigned);
 }
 
-String FormatDouble(double value, const CultureInfo& culture) { return FormatFloating(value, 17, culture); }
+String FormatDouble(double value, const CultureInfo& culture) { return Written(value, culture, &AppendDouble); }
 
-String FormatSingle(float value, const CultureInfo& culture) { return FormatFloating(value, 9, culture); }
+String FormatSingle(float value, const CultureInfo& culture) { return Written(value, culture, &AppendSingle); }
 
 }  // namespace Core::Number
