@@ -43,6 +43,18 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
     return std::move(text).str();
 }
 
+namespace {
+
+// Writes `bytes` to `path` unless the file there holds exactly them already: a boot that changes nothing in
+// the cache writes nothing, and so needs no free space.
+void WriteIfChanged(const std::filesystem::path& path, std::string_view bytes) {
+    const std::optional<std::string> current = ReadWholeFile(path);
+    if (current && *current == bytes) return;
+    WriteFileAtomically(path, bytes);
+}
+
+}  // namespace
+
 PackageCache::PackageCache(std::filesystem::path root, std::string package) : _package(std::move(package)) {
     RequirePlainFileName(_package, "package name");
     _folder = std::move(root) / _package;
@@ -72,7 +84,7 @@ std::optional<std::string> PackageCache::ActiveVersion() const {
 }
 
 void PackageCache::SaveActiveVersion(std::string_view version) const {
-    WriteFileAtomically(_folder / VersionFileName(_package), version);
+    WriteIfChanged(_folder / VersionFileName(_package), version);
 }
 
 std::optional<std::string> PackageCache::ManifestText(std::string_view version) const {
@@ -82,7 +94,7 @@ std::optional<std::string> PackageCache::ManifestText(std::string_view version) 
 
 void PackageCache::SaveManifestText(std::string_view version, std::string_view text) const {
     if (!IsSafeVersionText(version)) throw Core::FormatException(fmt::format("bad package version \"{}\"", version));
-    WriteFileAtomically(_folder / "manifests" / ManifestFileName(_package, version), text);
+    WriteIfChanged(_folder / "manifests" / ManifestFileName(_package, version), text);
 }
 
 void PackageCache::ForgetManifest(std::string_view version) const {

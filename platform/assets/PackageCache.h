@@ -32,11 +32,11 @@ public:
 
     // The version last saved as active, or nothing.
     std::optional<std::string> ActiveVersion() const;
-    // Saves `version` as the active version.
+    // Saves `version` as the active version; writes nothing when it is already.
     void SaveActiveVersion(std::string_view version) const;
     // The manifest text cached for `version`, or nothing.
     std::optional<std::string> ManifestText(std::string_view version) const;
-    // Caches the manifest text of `version`.
+    // Caches the manifest text of `version`; writes nothing when the cache holds that text already.
     void SaveManifestText(std::string_view version, std::string_view text) const;
     // Drops the cached manifest of `version`, so that the next update fetches it from the hosts again.
     void ForgetManifest(std::string_view version) const;

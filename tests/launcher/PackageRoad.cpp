@@ -1,6 +1,9 @@
 #include "tests/launcher/PackageRoad.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,6 +49,46 @@ ScratchFolder::ScratchFolder(const std::string& name)
 ScratchFolder::~ScratchFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(_path, ignored);
+}
+
+namespace {
+
+// Sets or clears the immutable attribute of `path`; false when the file system or the process cannot.
+bool SetImmutable(const std::filesystem::path& path, bool on) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+}  // namespace
+
+WriteProtectedTree::WriteProtectedTree(const std::filesystem::path& root) {
+    std::vector<std::filesystem::path> paths{root};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        paths.push_back(entry.path());
+    for (const std::filesystem::path& path : paths) {
+        const std::filesystem::perms perms = std::filesystem::status(path).permissions();
+        std::filesystem::permissions(path,
+                                     std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                         std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::remove);
+        _entries.push_back({path, perms, SetImmutable(path, true)});
+    }
+}
+
+WriteProtectedTree::~WriteProtectedTree() {
+    for (auto it = _entries.rbegin(); it != _entries.rend(); ++it) {
+        std::error_code ignored;
+        if (it->immutable) SetImmutable(it->path, false);
+        std::filesystem::permissions(it->path, it->perms, ignored);
+    }
 }
 
 BootOutcome Boot(const Demo::AssetHost& main, const Demo::AssetHost& fallback, const std::filesystem::path& cache,

@@ -28,6 +28,25 @@ private:
     std::filesystem::path _path;
 };
 
+// Makes a folder tree refuse every write while the object lives, as a full disk does: nothing in it can be
+// created, changed, renamed or removed. Permission bits do not bind the superuser, so the tree is also
+// marked immutable when the process may do that.
+class WriteProtectedTree {
+public:
+    explicit WriteProtectedTree(const std::filesystem::path& root);
+    ~WriteProtectedTree();
+    WriteProtectedTree(const WriteProtectedTree&) = delete;
+    WriteProtectedTree& operator=(const WriteProtectedTree&) = delete;
+
+private:
+    struct Entry {
+        std::filesystem::path path;
+        std::filesystem::perms perms;
+        bool immutable;
+    };
+    std::vector<Entry> _entries;
+};
+
 // What one boot left behind.
 struct BootOutcome {
     // Every log line, in order.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
@@ -292,6 +293,21 @@ TEST(PackageStages, ADownloadRemovesThePartialFilesOfEndedProcessesOnly) {
         EXPECT_FALSE(fs::exists(partial / name)) << name;
     for (const std::string& name : kept)
         EXPECT_TRUE(fs::exists(partial / name)) << name;
+}
+
+// A boot whose cache already holds the verified package has nothing to write: it gets through on a cache
+// that refuses every write, as on a full disk.
+TEST(PackageStages, AWarmBootNeedsNoWritableCache) {
+    ScratchFolder cache("read-only");
+    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), {});
+    Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {});
+    ASSERT_EQ(Boot(main, fallback, cache.Path()).lines, SuccessLines(true));
+
+    const PackageRoadTest::WriteProtectedTree protection(cache.Path());
+    ASSERT_FALSE(std::ofstream(cache.Path() / "DefaultPackage/manifests/probe").is_open()) << "writes still succeed";
+    BootOutcome warm = Boot(main, fallback, cache.Path());
+    EXPECT_FALSE(warm.quitRequested);
+    EXPECT_EQ(warm.lines, SuccessLines(false));
 }
 
 TEST(PackageStages, AnImageThatDoesNotMatchTheDigestIsNeverLoaded) {
