@@ -85,6 +85,10 @@ TEST(MemberInfoEx, ListMembersAppendToTheListTheyHold) {
     EXPECT_FALSE(array->isList);
     EXPECT_EQ(array->elementType, nullptr);
     EXPECT_EQ(array->memberType, Core::TypeOf<Core::Array<std::int32_t>>());
+    array->SetValue(record, Core::String(u"4;5"));
+    array->SetValue(record, Core::String(u"6,,7"));
+    EXPECT_EQ(record->array->Length(), 2) << "an array cell replaces the whole array";
+    EXPECT_EQ((*record->array)[1], 7);
 }
 
 TEST(MemberInfoEx, OriginTypeReadsTheCellBeforeTheMembersOwnType) {
