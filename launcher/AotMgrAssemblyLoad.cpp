@@ -6,11 +6,11 @@
 #include "launcher/PackageWait.h"
 #include "launcher/VorqDecryptionServices.h"
 #include "platform/assets/PackageManager.h"
-#include "platform/assets/Sha256.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/base/Exceptions.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/files/Sha256.h"
 #include "platform/hotupdate/AssemblyLoader.h"
 #include "platform/tasks/Await.h"
 
@@ -26,8 +26,8 @@ Tasks::VoidTask AotMgr::GotoAot2HotScene() {
     }
     Core::Ref<Assets::TextAsset> asset = handle->GetAsset<Assets::TextAsset>();
     if (!asset) throw Core::InvalidCastException(u"Assets/Res/Aot2Hot/Raw/Aot2Hot.bytes is not a text asset");
-    Core::Ref<ByteArray> image = VorqDecryptionServices::Decrypt(Core::New<const ByteArray>(asset->bytes()));
-    if (Assets::Sha256Hex(*image) != ExpectedAot2HotDigest()) {
+    Core::Ref<Core::ByteArray> image = VorqDecryptionServices::Decrypt(asset->SharedBytes());
+    if (Files::Sha256Hex(*image) != ExpectedAot2HotDigest()) {
         QuitGame();
         co_return;
     }

@@ -1,13 +1,13 @@
 #include "launcher/VorqDecryptionServices.h"
 
-#include "launcher/VorqDecryptionScheme.h"
+#include "launcher/scheme/VorqDecryptionScheme.h"
 #include "platform/base/Exceptions.h"
 
 namespace Aot {
 
-Core::Ref<ByteArray> VorqDecryptionServices::Decrypt(const Core::Ref<const ByteArray>& bytes) {
+Core::Ref<Core::ByteArray> VorqDecryptionServices::Decrypt(const Core::Ref<const Core::ByteArray>& bytes) {
     if (!bytes) throw Core::NullReferenceException(u"Object reference not set to an instance of an object.");
-    auto result = Core::New<ByteArray>(bytes->size());
+    auto result = Core::New<Core::ByteArray>(bytes->size());
     ScrambleInto(*bytes, *result);
     return result;
 }

@@ -7,18 +7,19 @@
 #include <map>
 #include <vector>
 
-#include "launcher/VorqDecryptionScheme.h"
-#include "platform/assets/FileNames.h"
-#include "platform/assets/PackageCache.h"
+#include "launcher/scheme/VorqDecryptionScheme.h"
 #include "platform/assets/RemoteLayout.h"
-#include "platform/assets/Sha256.h"
+#include "platform/assets/VersionText.h"
 #include "platform/base/Exceptions.h"
+#include "platform/files/FileNames.h"
+#include "platform/files/Sha256.h"
+#include "platform/files/WholeFile.h"
 
 namespace Tools {
 namespace {
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
-    std::optional<std::string> text = Assets::ReadWholeFile(path);
+    std::optional<std::string> text = Files::ReadWholeFile(path);
     if (!text) throw Core::IOException(fmt::format("cannot read {}", path.string()));
     return {text->begin(), text->end()};
 }
@@ -52,7 +53,7 @@ std::pair<std::string, std::string> BundleOf(std::string_view address) {
 }
 
 PackageBuildResult BuildPackage(const PackageBuildRequest& request) {
-    Assets::RequirePlainFileName(request.packageName, "package name");
+    Files::RequirePlainFileName(request.packageName, "package name");
     if (!Assets::IsSafeVersionText(request.version)) {
         throw Core::ArgumentException(fmt::format("bad version text \"{}\"", request.version), "version");
     }
@@ -68,7 +69,7 @@ PackageBuildResult BuildPackage(const PackageBuildRequest& request) {
     PackageBuildResult result;
     if (request.moduleFile) {
         std::vector<std::uint8_t> image = ReadBytes(*request.moduleFile);
-        result.moduleDigest = Assets::Sha256Hex(image);
+        result.moduleDigest = Files::Sha256Hex(image);
         std::vector<std::uint8_t> stored(image.size());
         Aot::ScrambleInto(image, stored);
         assets[request.moduleAddress] = std::move(stored);
@@ -87,14 +88,14 @@ PackageBuildResult BuildPackage(const PackageBuildRequest& request) {
     result.manifest.version = request.version;
     for (auto& [name, bundle] : bundles) {
         Assets::ManifestFile file{
-            name, bundle.content.size(), Assets::Sha256Hex(Bytes(bundle.content)), {}, bundle.assets};
+            name, bundle.content.size(), Files::Sha256Hex(Bytes(bundle.content)), {}, bundle.assets};
         if (!bundle.tag.empty()) file.tags.push_back(bundle.tag);
-        Assets::WriteFileAtomically(request.outputFolder / name, bundle.content);
+        Files::WriteFileAtomically(request.outputFolder / name, bundle.content);
         result.manifest.files.push_back(std::move(file));
     }
-    Assets::WriteFileAtomically(request.outputFolder / Assets::ManifestFileName(request.packageName, request.version),
-                                Assets::WriteManifest(result.manifest));
-    Assets::WriteFileAtomically(request.outputFolder / Assets::VersionFileName(request.packageName), request.version);
+    Files::WriteFileAtomically(request.outputFolder / Assets::ManifestFileName(request.packageName, request.version),
+                               Assets::WriteManifest(result.manifest));
+    Files::WriteFileAtomically(request.outputFolder / Assets::VersionFileName(request.packageName), request.version);
     return result;
 }
 

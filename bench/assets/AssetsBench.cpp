@@ -18,7 +18,7 @@
 
 #include "launcher/VorqDecryptionServices.h"
 #include "platform/assets/FileDownloader.h"
-#include "platform/assets/Sha256.h"
+#include "platform/files/Sha256.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void BM_Memcpy64MiB(benchmark::State& state) {
 BENCHMARK(BM_Memcpy64MiB)->Unit(benchmark::kMillisecond);
 
 void BM_Decrypt64MiB(benchmark::State& state) {
-    auto in = Core::New<Aot::ByteArray>(kImageBytes, 0x5a);
+    auto in = Core::New<Core::ByteArray>(kImageBytes, 0x5a);
     for (auto _ : state) {
         auto out = Aot::VorqDecryptionServices::Decrypt(in);
         benchmark::DoNotOptimize(out->data());
@@ -65,7 +65,7 @@ public:
         _thread = std::thread([this] { _http.listen_after_bind(); });
         while (!_http.is_running())
             std::this_thread::yield();
-        _digest = Assets::Sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(_body.data()), _body.size()));
+        _digest = Files::Sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(_body.data()), _body.size()));
     }
     ~FileServer() {
         _http.stop();

@@ -12,12 +12,12 @@
 #include "examples/server/AssetServer.h"
 #include "launcher/LauncherRegistration.h"
 #include "launcher/VorqFrontSetting.h"
-#include "platform/assets/PackageCache.h"
 #include "platform/assets/PackageManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/files/WholeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -57,10 +57,10 @@ int main(int argc, char** argv) {
     mainFaults.down = failMain;
     Demo::AssetHost main(package, mainFaults, authority.Issue());
     Demo::AssetHost fallback(package, {}, authority.Issue());
-    Assets::WriteFileAtomically(work / "front" / "StandaloneWindows64.json",
-                                fmt::format(R"({{"focusVersion":"1.0.0","cdn":"","defaultHostServer":"{}",)"
-                                            R"("fallbackHostServer":"{}"}})",
-                                            main.BaseUrl(), fallback.BaseUrl()));
+    Files::WriteFileAtomically(work / "front" / "StandaloneWindows64.json",
+                               fmt::format(R"({{"focusVersion":"1.0.0","cdn":"","defaultHostServer":"{}",)"
+                                           R"("fallbackHostServer":"{}"}})",
+                                           main.BaseUrl(), fallback.BaseUrl()));
     Demo::HostFaults frontFaults;
     frontFaults.failFirst = frontFailures;
     Demo::AssetHost front(work / "front", frontFaults, authority.Issue());

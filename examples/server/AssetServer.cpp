@@ -1,4 +1,5 @@
 #include "examples/server/AssetServer.h"
+#include "platform/files/FileNames.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -9,8 +10,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
-
-#include "platform/assets/FileNames.h"
 
 namespace Demo {
 
@@ -45,7 +44,7 @@ struct AssetHost::Impl {
         }
         // Only plain names of the served folder; anything else is not there.
         std::ifstream in(folder / name, std::ios::binary);
-        if (!Assets::IsPlainFileName(name) || faults.missing.contains(name) || !in) {
+        if (!Files::IsPlainFileName(name) || faults.missing.contains(name) || !in) {
             response.status = 404;
             return;
         }

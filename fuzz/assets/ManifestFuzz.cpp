@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/assets/FileNames.h"
 #include "platform/assets/PackageManifest.h"
 #include "platform/base/Exceptions.h"
+#include "platform/files/FileNames.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     for (const Assets::ManifestFile& file : manifest.files) {
-        if (!Assets::IsPlainFileName(file.name)) std::abort();
+        if (!Files::IsPlainFileName(file.name)) std::abort();
         for (const Assets::ManifestAsset& asset : file.assets) {
             if (asset.offset > file.size || asset.size > file.size - asset.offset) std::abort();
         }

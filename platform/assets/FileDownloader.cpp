@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/assets/PartialFiles.h"
-#include "platform/assets/Sha256.h"
 #include "platform/engine/HttpSession.h"
+#include "platform/files/Sha256.h"
 
 namespace Assets {
 namespace {
@@ -29,7 +29,7 @@ struct Transfer {
     int attempt = 0;
     std::filesystem::path temp;
     std::unique_ptr<std::FILE, FileClose> file;
-    Sha256 sha;
+    Files::Sha256 sha;
     bool writeFailed = false;
     std::unique_ptr<Engine::HttpTransfer> http;
 

@@ -7,11 +7,11 @@
 #include <system_error>
 
 #include "platform/assets/Background.h"
-#include "platform/assets/FileNames.h"
 #include "platform/assets/HostRequest.h"
 #include "platform/assets/PackageState.h"
 #include "platform/assets/RemoteLayout.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/assets/VersionText.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MemoryStream.h"
 #include "platform/engine/Application.h"
@@ -244,7 +244,7 @@ Core::Ref<AssetHandle> Package::LoadAssetAsync(const Core::String& address, std:
     }
     Engine::Application::Post([op, state = _state, manifest = _state->manifest, location, address] {
         try {
-            op->_asset = Core::New<TextAsset>(address, ReadAsset(*state, *location));
+            op->_asset = Core::New<TextAsset>(address, Core::New<const Core::ByteArray>(ReadAsset(*state, *location)));
             op->Succeed();
         } catch (const Core::Exception& e) {
             op->Fail(e.Message());

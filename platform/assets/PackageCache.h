@@ -11,13 +11,6 @@
 
 namespace Assets {
 
-// Writes `bytes` to `path` through a temporary name beside it, so that `path` holds either the old or the
-// whole new content. Raises Core::IOException on failure.
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
-
-// Reads the whole file at `path`, or nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
-
 // The cache folder of one package. Every name it joins to its folder has passed the plain-name check.
 class PackageCache {
 public:

@@ -8,9 +8,10 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "platform/assets/FileNames.h"
-#include "platform/assets/Sha256.h"
+#include "platform/assets/VersionText.h"
 #include "platform/base/Exceptions.h"
+#include "platform/files/FileNames.h"
+#include "platform/files/Sha256.h"
 
 namespace Assets {
 namespace {
@@ -49,10 +50,10 @@ ManifestFile ReadFile(const Json& entry) {
     if (!entry.is_object()) Fail("a file entry is not an object");
     ManifestFile file;
     file.name = Text(entry, "name");
-    RequirePlainFileName(file.name, "manifest file name");
+    Files::RequirePlainFileName(file.name, "manifest file name");
     file.size = Count(entry, "size");
     file.sha256 = Text(entry, "sha256");
-    if (!IsSha256Hex(file.sha256)) Fail(fmt::format("file \"{}\" has a bad sha256", file.name));
+    if (!Files::IsSha256Hex(file.sha256)) Fail(fmt::format("file \"{}\" has a bad sha256", file.name));
     for (const Json& tag : Array(entry, "tags")) {
         if (!tag.is_string()) Fail(fmt::format("file \"{}\" has a tag that is not a string", file.name));
         file.tags.push_back(tag.get<std::string>());

@@ -12,13 +12,13 @@
 
 #include "launcher/LauncherRegistration.h"
 #include "launcher/VorqFrontSetting.h"
-#include "platform/assets/PackageCache.h"
 #include "platform/assets/PackageManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/LoadHooks.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/files/WholeFile.h"
 #include "tests/support/StepUntil.h"
 
 namespace PackageRoadTest {
@@ -95,10 +95,10 @@ BootOutcome Boot(const Demo::AssetHost& main, const Demo::AssetHost& fallback, c
                  const std::function<bool(const std::vector<std::string>& lines)>& until) {
     ScratchFolder front("front");
     Authority().Root().WriteCertificate(front.Path() / "ca.pem");
-    Assets::WriteFileAtomically(front.Path() / "StandaloneWindows64.json",
-                                fmt::format(R"({{"focusVersion":"1.0.0","cdn":"","defaultHostServer":"{}",)"
-                                            R"("fallbackHostServer":"{}"}})",
-                                            main.BaseUrl(), fallback.BaseUrl()));
+    Files::WriteFileAtomically(front.Path() / "StandaloneWindows64.json",
+                               fmt::format(R"({{"focusVersion":"1.0.0","cdn":"","defaultHostServer":"{}",)"
+                                           R"("fallbackHostServer":"{}"}})",
+                                           main.BaseUrl(), fallback.BaseUrl()));
     Demo::AssetHost frontHost(front.Path(), {}, HostCertificate());
 
     Assets::PackageManager::Destroy();

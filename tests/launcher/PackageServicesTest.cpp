@@ -7,8 +7,8 @@
 
 #include "launcher/AotConfig.h"
 #include "launcher/VorqDecryptionServices.h"
-#include "platform/assets/PackageCache.h"
 #include "platform/engine/Log.h"
+#include "platform/files/WholeFile.h"
 #include "tests/launcher/AotMgrTestAccess.h"
 #include "tests/launcher/PackageRoad.h"
 
@@ -62,10 +62,11 @@ TEST(PackageServices, NoFileIsBuiltIn) {
 
 TEST(PackageServices, DecryptionServiceOpensTheDescrambledBundle) {
     PackageRoadTest::ScratchFolder folder("decryption");
-    auto plain = Core::New<Aot::ByteArray>(Aot::ByteArray{'b', 'u', 'n', 'd', 'l', 'e', ' ', 'b', 'y', 't', 'e', 's'});
+    auto plain =
+        Core::New<Core::ByteArray>(Core::ByteArray{'b', 'u', 'n', 'd', 'l', 'e', ' ', 'b', 'y', 't', 'e', 's'});
     auto stored = Aot::VorqDecryptionServices::Decrypt(plain);
-    Assets::WriteFileAtomically(folder.Path() / "x.bundle",
-                                std::string_view(reinterpret_cast<const char*>(stored->data()), stored->size()));
+    Files::WriteFileAtomically(folder.Path() / "x.bundle",
+                               std::string_view(reinterpret_cast<const char*>(stored->data()), stored->size()));
     Assets::DecryptFileInfo info{u"x.bundle", Core::String::FromUtf8((folder.Path() / "x.bundle").string())};
 
     auto services = AotMgrTestAccess::NewDecryptionServices();

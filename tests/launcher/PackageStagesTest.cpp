@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "launcher/AotMgr.h"
-#include "platform/assets/PackageCache.h"
 #include "platform/assets/PackageManifest.h"
 #include "platform/assets/RemoteLayout.h"
-#include "platform/assets/Sha256.h"
+#include "platform/files/Sha256.h"
+#include "platform/files/WholeFile.h"
 #include "tests/launcher/PackageRoad.h"
 
 namespace {
@@ -34,7 +34,7 @@ const std::string kManifestFile = Assets::ManifestFileName("DefaultPackage", "1.
 const std::string kBundle = "aot2hot.bundle";
 
 Assets::PackageManifest ManifestOf(const fs::path& package) {
-    return Assets::ParseManifest(*Assets::ReadWholeFile(package / kManifestFile));
+    return Assets::ParseManifest(*Files::ReadWholeFile(package / kManifestFile));
 }
 
 // The lines of a boot that reaches the hot-update scene; `downloaded` adds the progress line.
@@ -63,13 +63,13 @@ fs::path PatchedPackage(const fs::path& folder,
                         const std::function<void(Assets::PackageManifest&, std::string&)>& edit) {
     fs::copy(PackageRoadTest::BuiltPackage(), folder, fs::copy_options::recursive);
     Assets::PackageManifest manifest = ManifestOf(folder);
-    std::string bundle = *Assets::ReadWholeFile(folder / kBundle);
+    std::string bundle = *Files::ReadWholeFile(folder / kBundle);
     edit(manifest, bundle);
     manifest.files.at(0).size = bundle.size();
     manifest.files.at(0).sha256 =
-        Assets::Sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(bundle.data()), bundle.size()));
-    Assets::WriteFileAtomically(folder / kBundle, bundle);
-    Assets::WriteFileAtomically(folder / kManifestFile, Assets::WriteManifest(manifest));
+        Files::Sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(bundle.data()), bundle.size()));
+    Files::WriteFileAtomically(folder / kBundle, bundle);
+    Files::WriteFileAtomically(folder / kManifestFile, Assets::WriteManifest(manifest));
     return folder;
 }
 
@@ -252,10 +252,10 @@ TEST(PackageStages, AFileThatFailsVerificationMakesTheCachedManifestStale) {
     ScratchFolder folder("stale");
     const fs::path package = folder.Path() / "package";
     fs::copy(PackageRoadTest::BuiltPackage(), package, fs::copy_options::recursive);
-    const std::string corrected = *Assets::ReadWholeFile(package / kManifestFile);
+    const std::string corrected = *Files::ReadWholeFile(package / kManifestFile);
     Assets::PackageManifest wrong = ManifestOf(package);
     wrong.files.at(0).sha256 = std::string(64, '0');
-    Assets::WriteFileAtomically(package / kManifestFile, Assets::WriteManifest(wrong));
+    Files::WriteFileAtomically(package / kManifestFile, Assets::WriteManifest(wrong));
     Demo::AssetHost main(package, {});
     Demo::AssetHost fallback(package, {});
 
@@ -263,7 +263,7 @@ TEST(PackageStages, AFileThatFailsVerificationMakesTheCachedManifestStale) {
     EXPECT_TRUE(rejected.quitRequested);
     EXPECT_FALSE(fs::exists(folder.Path() / "cache/DefaultPackage/files" / kBundle));
 
-    Assets::WriteFileAtomically(package / kManifestFile, corrected);
+    Files::WriteFileAtomically(package / kManifestFile, corrected);
     BootOutcome next = Boot(main, fallback, folder.Path() / "cache");
     EXPECT_EQ(next.lines, SuccessLines(true));
     EXPECT_EQ(main.Hits(kManifestFile), 2);
@@ -282,7 +282,7 @@ TEST(PackageStages, ADownloadRemovesThePartialFilesOfEndedProcessesOnly) {
                                         fmt::format("{}.{}.999999", kBundle, ::getpid()), "notes.txt", "x.0.0"};
     for (const auto* names : {&orphans, &kept}) {
         for (const std::string& name : *names)
-            Assets::WriteFileAtomically(partial / name, "half a file");
+            Files::WriteFileAtomically(partial / name, "half a file");
     }
     Demo::AssetHost main(PackageRoadTest::BuiltPackage(), {});
     Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {});
@@ -376,9 +376,9 @@ TEST(PackageStages, ManifestFileNamesReachingOutsideTheCacheFailTheStage) {
         ScratchFolder folder("names");
         fs::path package = folder.Path() / "package";
         PatchedPackage(package, [](Assets::PackageManifest&, std::string&) {});
-        std::string text = *Assets::ReadWholeFile(package / kManifestFile);
+        std::string text = *Files::ReadWholeFile(package / kManifestFile);
         text.replace(text.find("\"" + kBundle + "\""), kBundle.size() + 2, "\"" + name + "\"");
-        Assets::WriteFileAtomically(package / kManifestFile, text);
+        Files::WriteFileAtomically(package / kManifestFile, text);
         Demo::AssetHost main(package, {}, PackageRoadTest::HostCertificate());
         Demo::AssetHost fallback(package, {}, PackageRoadTest::HostCertificate());
 

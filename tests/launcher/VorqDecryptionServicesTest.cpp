@@ -9,8 +9,8 @@
 
 namespace {
 
-using Aot::ByteArray;
 using Aot::VorqDecryptionServices;
+using Core::ByteArray;
 
 Core::Ref<const ByteArray> Sample(std::size_t n) {
     auto bytes = Core::New<ByteArray>(n);

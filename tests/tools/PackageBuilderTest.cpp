@@ -6,10 +6,10 @@
 #include <fstream>
 #include <string>
 
-#include "launcher/VorqDecryptionScheme.h"
-#include "platform/assets/PackageCache.h"
+#include "launcher/scheme/VorqDecryptionScheme.h"
 #include "platform/assets/RemoteLayout.h"
-#include "platform/assets/Sha256.h"
+#include "platform/files/Sha256.h"
+#include "platform/files/WholeFile.h"
 
 namespace {
 
@@ -56,19 +56,19 @@ TEST(PackageBuilder, WritesAPackageThatReadsBackWithTheModuleScrambled) {
     request.outputFolder = root / "out";
     Tools::PackageBuildResult result = Tools::BuildPackage(request);
 
-    EXPECT_EQ(result.moduleDigest, Assets::Sha256Hex(Bytes(image)));
-    EXPECT_EQ(Assets::ReadWholeFile(root / "out" / Assets::VersionFileName("DefaultPackage")), "1.2.3");
-    auto text = Assets::ReadWholeFile(root / "out" / Assets::ManifestFileName("DefaultPackage", "1.2.3"));
+    EXPECT_EQ(result.moduleDigest, Files::Sha256Hex(Bytes(image)));
+    EXPECT_EQ(Files::ReadWholeFile(root / "out" / Assets::VersionFileName("DefaultPackage")), "1.2.3");
+    auto text = Files::ReadWholeFile(root / "out" / Assets::ManifestFileName("DefaultPackage", "1.2.3"));
     ASSERT_TRUE(text);
     Assets::PackageManifest manifest = Assets::ParseManifest(*text);
     ASSERT_EQ(manifest.files.size(), 1u);
     const Assets::ManifestFile& file = manifest.files[0];
     EXPECT_EQ(file.name, "aot2hot.bundle");
     EXPECT_TRUE(file.HasTag("Aot2Hot"));
-    auto bundle = Assets::ReadWholeFile(root / "out" / file.name);
+    auto bundle = Files::ReadWholeFile(root / "out" / file.name);
     ASSERT_TRUE(bundle);
     EXPECT_EQ(bundle->size(), file.size);
-    EXPECT_EQ(Assets::Sha256Hex(Bytes(*bundle)), file.sha256);
+    EXPECT_EQ(Files::Sha256Hex(Bytes(*bundle)), file.sha256);
 
     auto where = manifest.Find("Assets/Res/Aot2Hot/Raw/Aot2Hot.bytes");
     ASSERT_TRUE(where);

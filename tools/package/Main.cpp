@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/assets/PackageCache.h"
 #include "platform/base/Exceptions.h"
+#include "platform/files/WholeFile.h"
 #include "tools/PackageBuilder.h"
 
 int main(int argc, char** argv) {
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         }
         if (!result.moduleDigest.empty()) {
             fmt::print("module sha256 {}\n", result.moduleDigest);
-            if (!digestFile.empty()) Assets::WriteFileAtomically(digestFile, result.moduleDigest);
+            if (!digestFile.empty()) Files::WriteFileAtomically(digestFile, result.moduleDigest);
         }
     } catch (const Core::Exception& e) {
         fmt::print(stderr, "tolvane_package: {}\n", e.Message());

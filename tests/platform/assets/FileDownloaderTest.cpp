@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/assets/Sha256.h"
+#include "platform/files/Sha256.h"
 #include "tests/platform/assets/LoopbackServer.h"
 
 namespace {
@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Digest(const std::string& s) {
-    return Assets::Sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()));
+    return Files::Sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()));
 }
 
 // Two hosts: /good serves the expected bytes, /bad other bytes of the same size, /drop stops half-way.
@@ -147,7 +147,7 @@ TEST_F(FileDownloaderTest, VerifiedFilesArriveAndBadOnesLeaveNothing) {
         EXPECT_EQ(hits["fallback" + std::string(c.fallbackPath)], c.fallbackHits);
         EXPECT_EQ(rejected, c.rejected);
         if (c.arrives) {
-            EXPECT_EQ(Assets::Sha256HexOfFile(dir / "f.bundle"), Digest(body));
+            EXPECT_EQ(Files::Sha256HexOfFile(dir / "f.bundle"), Digest(body));
         }
     }
 }
@@ -251,7 +251,7 @@ TEST_F(FileDownloaderTest, TwoDownloadsOfOneFileAtOnceNeverPlaceUnverifiedBytes)
     Assets::DownloadFiles(jobs, {1, 0, 10}, secondObserver);
     first.join();
     EXPECT_EQ(placed, (std::vector<std::string>{"verified", "verified"}));
-    EXPECT_EQ(Assets::Sha256HexOfFile(dir / "shared"), Digest(body));
+    EXPECT_EQ(Files::Sha256HexOfFile(dir / "shared"), Digest(body));
 }
 
 TEST_F(FileDownloaderTest, AnUnreachableHostFailsWithinTheTries) {

@@ -1,5 +1,6 @@
 // A package in host mode against a loopback host: version, manifest, tag download and loads by address.
 #include "platform/assets/Package.h"
+#include "platform/assets/PackageManifest.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/PackageCache.h"
 #include "platform/assets/PackageManager.h"
 #include "platform/assets/RemoteLayout.h"
-#include "platform/assets/Sha256.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/base/Exceptions.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/files/Sha256.h"
+#include "platform/files/WholeFile.h"
 #include "tests/platform/assets/LoopbackServer.h"
 #include "tests/support/StepUntil.h"
 
@@ -27,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Digest(const std::string& s) {
-    return Assets::Sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()));
+    return Files::Sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()));
 }
 
 class Remote : public Assets::IRemoteServices {
@@ -44,7 +45,7 @@ private:
 class UpperCase : public Assets::IDecryptionServices {
 public:
     Core::Ref<Assets::AssetBundle> LoadBundle(const Assets::DecryptFileInfo& info, Core::Ref<Core::Stream>&) override {
-        std::string bytes = *Assets::ReadWholeFile(info.fileLoadPath.ToUtf8());
+        std::string bytes = *Files::ReadWholeFile(info.fileLoadPath.ToUtf8());
         for (char& c : bytes)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         return Core::New<Assets::AssetBundle>(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
@@ -70,9 +71,9 @@ protected:
         fs::remove_all(root);
         Assets::PackageManifest manifest{"P", "1.0", {{"b.bundle", bundle.size(), Digest(bundle), {"T"}, {}}}};
         manifest.files[0].assets = {{"A/x.txt", 0, 5}, {"A/y.txt", 6, 6}};
-        Assets::WriteFileAtomically(root / "remote" / Assets::ManifestFileName("P", "1.0"),
-                                    Assets::WriteManifest(manifest));
-        Assets::WriteFileAtomically(root / "remote" / "b.bundle", bundle);
+        Files::WriteFileAtomically(root / "remote" / Assets::ManifestFileName("P", "1.0"),
+                                   Assets::WriteManifest(manifest));
+        Files::WriteFileAtomically(root / "remote" / "b.bundle", bundle);
         server.http.Get(R"(/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
             std::string name = req.matches[1];
             {
@@ -80,7 +81,7 @@ protected:
                 queries[name] = req.get_param_value("t");
             }
             if (name == Assets::VersionFileName("P")) return res.set_content(version, "text/plain");
-            auto text = Assets::ReadWholeFile(root / "remote" / name);
+            auto text = Files::ReadWholeFile(root / "remote" / name);
             if (!text) {
                 res.status = 404;
                 return;
@@ -138,10 +139,10 @@ TEST_F(PackageTest, ManifestUpdateSavesTheActiveVersionOnlyWhenAsked) {
     EXPECT_EQ(Finish(package->UpdateManifestAsync(u"1.0", false, 10))->Status(), Assets::OperationStatus::Succeeded);
     EXPECT_FALSE(fs::exists(active));
     EXPECT_EQ(Finish(package->UpdateManifestAsync(u"1.0", true, 10))->Status(), Assets::OperationStatus::Succeeded);
-    EXPECT_EQ(Assets::ReadWholeFile(active), "1.0");
+    EXPECT_EQ(Files::ReadWholeFile(active), "1.0");
     auto missing = Finish(package->UpdateManifestAsync(u"2.0", true, 10));
     EXPECT_EQ(missing->Status(), Assets::OperationStatus::Failed);
-    EXPECT_EQ(Assets::ReadWholeFile(active), "1.0");
+    EXPECT_EQ(Files::ReadWholeFile(active), "1.0");
 }
 
 TEST_F(PackageTest, TaggedFilesDownloadOnceAndAssetsLoadByAddress) {
@@ -187,7 +188,7 @@ TEST_F(PackageTest, OnlyACachedCopyOfTheManifestsSizeAndDigestIsKept) {
     };
     for (const Case& c : cases) {
         fs::remove_all(root / "cache/P/files");
-        if (c.onDisk) Assets::WriteFileAtomically(root / "cache/P/files/b.bundle", *c.onDisk);
+        if (c.onDisk) Files::WriteFileAtomically(root / "cache/P/files/b.bundle", *c.onDisk);
         EXPECT_EQ(package->CreateTagDownloader(u"T", 10, 3, 10)->TotalDownloadCount(), c.downloads) << c.what;
     }
 }
@@ -209,10 +210,10 @@ TEST_F(PackageTest, LoadsFailWhenTheCachedFileIsNotTheOneOfTheManifest) {
     for (const Case& c : cases) {
         fs::remove_all(root / "cache");
         Assets::PackageManifest manifest{"P", "2.0", {{"c.bundle", c.size, Digest("x"), {}, {{"A/c", 0, c.size}}}}};
-        Assets::WriteFileAtomically(root / "cache/P" / Assets::VersionFileName("P"), "2.0");
-        Assets::WriteFileAtomically(root / "cache/P/manifests" / Assets::ManifestFileName("P", "2.0"),
-                                    Assets::WriteManifest(manifest));
-        if (c.onDisk) Assets::WriteFileAtomically(root / "cache/P/files/c.bundle", *c.onDisk);
+        Files::WriteFileAtomically(root / "cache/P" / Assets::VersionFileName("P"), "2.0");
+        Files::WriteFileAtomically(root / "cache/P/manifests" / Assets::ManifestFileName("P", "2.0"),
+                                   Assets::WriteManifest(manifest));
+        if (c.onDisk) Files::WriteFileAtomically(root / "cache/P/files/c.bundle", *c.onDisk);
         Assets::PackageManager::Destroy();
         Assets::PackageManager::Initialize();
         Initialized();
@@ -227,10 +228,10 @@ TEST_F(PackageTest, ASceneThatCannotBeBuiltFailsItsLoad) {
     const std::string scene = R"({"name":"S","objects":[{"name":"o","components":[{"type":"No.Such.Type"}]}]})";
     Assets::PackageManifest manifest{
         "P", "2.0", {{"s.bundle", scene.size(), Digest(scene), {}, {{"A/s.scene", 0, scene.size()}}}}};
-    Assets::WriteFileAtomically(root / "cache/P" / Assets::VersionFileName("P"), "2.0");
-    Assets::WriteFileAtomically(root / "cache/P/manifests" / Assets::ManifestFileName("P", "2.0"),
-                                Assets::WriteManifest(manifest));
-    Assets::WriteFileAtomically(root / "cache/P/files/s.bundle", scene);
+    Files::WriteFileAtomically(root / "cache/P" / Assets::VersionFileName("P"), "2.0");
+    Files::WriteFileAtomically(root / "cache/P/manifests" / Assets::ManifestFileName("P", "2.0"),
+                               Assets::WriteManifest(manifest));
+    Files::WriteFileAtomically(root / "cache/P/files/s.bundle", scene);
     Initialized();
     auto load = Finish(Assets::PackageManager::LoadSceneAsync(u"A/s.scene", Engine::LoadSceneMode::Single, true, 100));
     EXPECT_EQ(load->Status(), Assets::OperationStatus::Failed);

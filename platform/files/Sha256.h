@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-namespace Assets {
+namespace Files {
 
 // An incremental SHA-256 computation.
 class Sha256 {
@@ -38,4 +38,4 @@ std::optional<std::string> Sha256HexOfFile(const std::filesystem::path& path);
 // True for 64 lowercase hexadecimal characters.
 bool IsSha256Hex(std::string_view text) noexcept;
 
-}  // namespace Assets
+}  // namespace Files

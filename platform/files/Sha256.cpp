@@ -1,4 +1,4 @@
-#include "platform/assets/Sha256.h"
+#include "platform/files/Sha256.h"
 
 #include <openssl/evp.h>
 
@@ -7,7 +7,7 @@
 
 #include "platform/base/Exceptions.h"
 
-namespace Assets {
+namespace Files {
 
 struct Sha256::State {
     struct Free {
@@ -71,4 +71,4 @@ bool IsSha256Hex(std::string_view text) noexcept {
     return true;
 }
 
-}  // namespace Assets
+}  // namespace Files

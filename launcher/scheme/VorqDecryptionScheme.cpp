@@ -1,4 +1,4 @@
-#include "launcher/VorqDecryptionScheme.h"
+#include "launcher/scheme/VorqDecryptionScheme.h"
 
 #include <array>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/assets/FileNames.h"
+#include "platform/files/FileNames.h"
 
 #include <gtest/gtest.h>
 
@@ -27,28 +27,20 @@ TEST(FileNames, OnlyPlainNamesPass) {
         {"dir\\file", false},
         {"C:file", false},
         {std::string("a\0b", 3), false},
+        {"a\nb", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Assets::IsPlainFileName(c.name), c.plain) << c.name;
+        EXPECT_EQ(Files::IsPlainFileName(c.name), c.plain) << c.name;
     }
 }
 
 TEST(FileNames, RequireNamesTheFaultyName) {
     try {
-        Assets::RequirePlainFileName("../x", "manifest file name");
+        Files::RequirePlainFileName("../x", "manifest file name");
         FAIL() << "no exception";
     } catch (const Core::FormatException& e) {
         EXPECT_NE(e.Message().ToUtf8().find("\"../x\""), std::string::npos) << e.Message().ToUtf8();
     }
-}
-
-TEST(FileNames, VersionTextIsRestricted) {
-    for (const char* good : {"1.0.0", "2024-01-01_3", "v7"})
-        EXPECT_TRUE(Assets::IsSafeVersionText(good)) << good;
-    for (const char* bad : {"", ".", "..", "1/2", "1 0", "1?t=2", "%2e%2e"}) {
-        EXPECT_FALSE(Assets::IsSafeVersionText(bad)) << bad;
-    }
-    EXPECT_FALSE(Assets::IsSafeVersionText(std::string(65, '1')));
 }
 
 }  // namespace
