@@ -27,6 +27,9 @@ struct ApplicationSettings {
     std::filesystem::path extraCaFile;
     // The largest response body a web request accepts; a larger one fails the request.
     std::size_t maxResponseBytes = 16 * 1024 * 1024;
+    // Seconds a web request may take, from connecting to the last byte, unless it sets a limit of its own:
+    // a host that accepts and never answers fails the request instead of holding it forever.
+    int webRequestTimeoutSeconds = 60;
     // How long Start waits, in real seconds, for a load-time hook to stop the splash screen.
     double splashSeconds = 2.0;
     // Whether Run paces frames in real time (false runs frames back to back with a fixed step).

@@ -9,6 +9,7 @@ HttpOptions DefaultHttpOptions() {
     HttpOptions options;
     options.trust = app.TrustedAuthorities();
     options.maxBodyBytes = app.Settings().maxResponseBytes;
+    options.timeoutSeconds = app.Settings().webRequestTimeoutSeconds;
     return options;
 }
 

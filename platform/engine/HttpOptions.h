@@ -40,8 +40,8 @@ struct HttpOptions {
     CertificateCheck certificateCheck;
 };
 
-// The running application's options: its trusted authorities and its response size limit, no time limit,
-// no extra certificate check. Main thread only.
+// The running application's options: its trusted authorities, its response size limit and its web request
+// time limit over the whole transfer, no extra certificate check. Main thread only.
 HttpOptions DefaultHttpOptions();
 
 }  // namespace Engine

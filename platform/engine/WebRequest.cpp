@@ -45,7 +45,7 @@ Core::Ref<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     auto transfer = std::make_shared<Transfer>();
     transfer->url = _url.ToUtf8();
     transfer->options = DefaultHttpOptions();
-    transfer->options.timeoutSeconds = _timeout;
+    if (_timeout > 0) transfer->options.timeoutSeconds = _timeout;
     if (Core::Ref<CertificateHandler> handler = _certificateHandler) {
         // A disposed handler is no longer consulted: the platform's validation alone decides.
         transfer->options.certificateCheck = [handler](bool valid, std::span<const std::uint8_t> certificate) {

@@ -40,7 +40,7 @@ public:
     const Core::Ref<CertificateHandler>& certificateHandler() const noexcept { return _certificateHandler; }
     // Sets the certificate check; before sending only.
     void SetCertificateHandler(Core::Ref<CertificateHandler> handler);
-    // Seconds the whole transfer may take; 0 for no limit.
+    // Seconds the whole transfer may take; 0 for the application's limit (webRequestTimeoutSeconds).
     int timeout() const noexcept { return _timeout; }
     // Sets the time limit; before sending only.
     void SetTimeout(int seconds);

@@ -40,6 +40,7 @@ void BootFixture::Boot(std::optional<std::string> front, Engine::RuntimePlatform
     settings.platform = platform;
     settings.extraCaFile = dir.Path() / "ca.pem";
     settings.maxResponseBytes = 1024;
+    settings.webRequestTimeoutSeconds = webRequestTimeoutSeconds;
     settings.splashSeconds = 10;
     app = std::make_unique<Engine::Application>(settings);
     if (addSetting) {

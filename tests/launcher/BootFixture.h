@@ -51,6 +51,8 @@ public:
     // The boot scene that Boot loads: a logo and the launcher component that animates it.
     std::string bootScene = R"({"name": "Boot", "objects": [{"name": "Logo"},
         {"name": "Launcher", "components": [{"type": "Aot.AotMgr", "properties": {"logo": "Logo"}}]}]})";
+    // The application's web request time limit that Boot sets.
+    int webRequestTimeoutSeconds = Engine::ApplicationSettings{}.webRequestTimeoutSeconds;
     // Set in TearDown, so that handlers that hang can let go.
     std::atomic<bool> releaseHandlers = false;
 };

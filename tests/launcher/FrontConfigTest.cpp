@@ -129,6 +129,28 @@ TEST_F(FrontConfigStage, SuccessOnTheThirdAttemptAfterTwoRetryLines) {
     EXPECT_EQ(calls.load(), 3);
 }
 
+// The front request sets no time limit of its own: the application's default ends an attempt at a host that
+// accepts and never answers, and the next attempt goes on.
+TEST_F(FrontConfigStage, AHostThatNeverAnswersIsAFailedAttemptOnceTheDefaultTimeLimitPasses) {
+    StartServer();
+    std::atomic<int> calls = 0;
+    server->Get("/StandaloneWindows64.json", [&](const TestRequest&) {
+        if (++calls > 1) return TestResponse{200, R"({"defaultHostServer": "h"})"};
+        while (!releaseHandlers)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return TestResponse{500, ""};
+    });
+    webRequestTimeoutSeconds = 1;
+    Boot(Serve());
+    ASSERT_TRUE(StepUntil([] { return PackageStageStarted(); }));
+    const auto errors = Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].starts_with(RetryHead(7, FrontFileUrl(), "Engine::WebRequestException: Timeout was reached")))
+        << errors[0];
+    EXPECT_EQ(AotConfig::frontConfig->defaultHostServer, u"h");
+    EXPECT_EQ(calls.load(), 2);
+}
+
 TEST_F(FrontConfigStage, EightFailuresGiveSevenRetryLinesThenTheExitAndNoPackageStage) {
     // Each case prepares the server (or a closed port) and gives the front the boot starts with.
     struct Case {
