@@ -26,6 +26,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -33,15 +34,19 @@
 #include <utility>
 
 #include "platform/base/Array.h"
+#include "platform/base/Dictionary.h"
 #include "platform/base/IDictionary.h"
 #include "platform/base/IList.h"
+#include "platform/base/List.h"
 #include "platform/base/Number.h"
 #include "platform/base/Object.h"
 #include "platform/base/Ref.h"
+#include "platform/base/SortedDictionary.h"
 #include "platform/base/String.h"
 #include "platform/base/Type.h"
 #include "tolvane/IDictionaryUtils.h"
 #include "tolvane/IReadOnlyListUtils.h"
+#include "tolvane/MultiDictionary.h"
 
 namespace Tolvane {
 
@@ -91,6 +96,47 @@ public:
     // data tables to cut list cells.
     static Core::Ref<Core::Array<Core::String>> SplitValues(
         const Core::String& text, const Core::Ref<Core::Array<char16_t>>& separator = nullptr);
+
+    // `text` as a T: through T's parse slot when T is registered (no map lookup, no boxing), otherwise by
+    // To(text, type). InvalidCastException when that gives a value of another type, NullReferenceException
+    // when it gives the absent value for a value type.
+    template <typename T>
+    static T To(const Core::String& text);
+    // `p1` becomes To<T1>(text): the whole text is one value.
+    template <typename T1>
+    static void To(const Core::String& text, T1& p1);
+    // The i-th non-empty piece of `text` (cut at DefaultListSeparators) goes to the i-th output; outputs
+    // without a piece get their zero value, pieces beyond the last output are ignored. When a conversion
+    // fails, the outputs before it are written and it and those after it keep their values.
+    template <typename T1, typename T2, typename... Rest>
+    requires(sizeof...(Rest) <= 3) static void To(const Core::String& text, T1& p1, T2& p2, Rest&... rest);
+    // Fills `result` (cleared when present, a new list otherwise) with one element per piece of `text` cut
+    // at `separator` (DefaultListSeparators when null). The list grows at most once per call.
+    template <typename T>
+    static void To(const Core::String& text, Core::Ref<Core::List<T>>& result,
+                   const Core::Ref<Core::Array<char16_t>>& separator = nullptr);
+    // Stores a new array with one element per piece into `result`; the array held before is left as it was.
+    template <typename T>
+    static void To(const Core::String& text, Core::Ref<Core::Array<T>>& result,
+                   const Core::Ref<Core::Array<char16_t>>& separator = nullptr);
+    // Fills `result` (cleared when present, a new dictionary otherwise) from entries cut at `separator`,
+    // each cut into key and value at its first character of `separatorKV` (DefaultDictSeparators when
+    // null); an entry without one is skipped. ArgumentException for a repeated key, ArgumentNullException
+    // for a key that reads as null; the entries before the failing one stay.
+    template <typename K, typename V>
+    static void To(const Core::String& text, Core::Ref<Core::Dictionary<K, V>>& result,
+                   const Core::Ref<Core::Array<char16_t>>& separator = nullptr,
+                   const Core::Ref<Core::Array<char16_t>>& separatorKV = nullptr);
+    // The same into a sorted dictionary.
+    template <typename K, typename V>
+    static void To(const Core::String& text, Core::Ref<Core::SortedDictionary<K, V>>& result,
+                   const Core::Ref<Core::Array<char16_t>>& separator = nullptr,
+                   const Core::Ref<Core::Array<char16_t>>& separatorKV = nullptr);
+    // The same into a multi-value dictionary: every value of a repeated key is kept, in order.
+    template <typename K, typename V>
+    static void To(const Core::String& text, Core::Ref<MultiDictionary<K, V>>& result,
+                   const Core::Ref<Core::Array<char16_t>>& separator = nullptr,
+                   const Core::Ref<Core::Array<char16_t>>& separatorKV = nullptr);
 
     // Writes one value of T as text.
     template <typename T>
@@ -210,6 +256,24 @@ private:
         registry._parsers[Core::TypeOf<T>()] = &ParserHolder<T>::ConvertToObject;
     }
 
+    // One piece as a T, as To<T> reads a text.
+    template <typename T>
+    static T ToValue(std::u16string_view text);
+    // `val` becomes the value of `values[index]`, or T's zero value past the end.
+    // IndexOutOfRangeException for a negative index.
+    template <typename T>
+    static void ArrayValueTo(std::span<const std::u16string_view> values, std::int32_t index, T& val);
+    // Calls `addDictFunc(key, value)` for every entry of `text`, as the dictionary forms describe.
+    template <typename K, typename V, typename Add>
+    static void ToDictionaryImpl(const Core::String& text, Add&& addDictFunc,
+                                 const Core::Ref<Core::Array<char16_t>>& separator,
+                                 const Core::Ref<Core::Array<char16_t>>& separatorKV);
+    // The characters of `separator`, or of `fallback` when it is null.
+    static std::span<const char16_t> SeparatorsOr(const Core::Ref<Core::Array<char16_t>>& separator,
+                                                  const Core::Ref<Core::Array<char16_t>>& fallback) {
+        return (separator != nullptr ? separator : fallback)->Items();
+    }
+
     // The registered boolean parser: "1", "0", "True" or "False" in any letter case, blanks around.
     static bool TryParseBool(std::u16string_view s, bool& result);
 
@@ -264,3 +328,5 @@ Core::String StringConvert::ToString(const D& dict, std::u16string_view separato
 }
 
 }  // namespace Tolvane
+
+#include "tolvane/StringConvertTyped.h"

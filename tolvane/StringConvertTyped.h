@@ -1,0 +1,148 @@
+// The typed conversions of StringConvert: the definitions of its template members that read values,
+// outputs and containers. Included by StringConvert.h; not to be included on its own.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "platform/base/Exceptions.h"
+#include "tolvane/StringConvert.h"
+#include "tolvane/TextPieces.h"
+
+namespace Tolvane {
+
+template <typename T>
+T StringConvert::To(const Core::String& text) {
+    if (const ParseFunc<T>& parse = ParserHolder<T>::func()) {
+        T result{};
+        parse(text.View(), result);
+        return result;
+    }
+    return To(text, Core::TypeOf<T>()).template As<T>();
+}
+
+template <typename T>
+T StringConvert::ToValue(std::u16string_view text) {
+    if (const ParseFunc<T>& parse = ParserHolder<T>::func()) {
+        T result{};
+        parse(text, result);
+        return result;
+    }
+    return To(Core::String(text), Core::TypeOf<T>()).template As<T>();
+}
+
+template <typename T1>
+void StringConvert::To(const Core::String& text, T1& p1) {
+    p1 = To<T1>(text);
+}
+
+template <typename T1, typename T2, typename... Rest>
+requires(sizeof...(Rest) <= 3) void StringConvert::To(const Core::String& text, T1& p1, T2& p2, Rest&... rest) {
+    std::array<std::u16string_view, 2 + sizeof...(Rest)> pieces{};
+    std::size_t found = 0;
+    Detail::ForEachPiece(text.View(), DefaultListSeparators->Items(), [&](std::u16string_view piece) {
+        if (found < pieces.size()) pieces[found++] = piece;
+    });
+    const std::span<const std::u16string_view> values(pieces.data(), found);
+    ArrayValueTo(values, 0, p1);
+    ArrayValueTo(values, 1, p2);
+    std::int32_t index = 2;
+    (ArrayValueTo(values, index++, rest), ...);
+}
+
+template <typename T>
+void StringConvert::ArrayValueTo(std::span<const std::u16string_view> values, std::int32_t index, T& val) {
+    if (index < 0) throw Core::IndexOutOfRangeException(u"Index was outside the bounds of the array.");
+    val = static_cast<std::size_t>(index) < values.size() ? ToValue<T>(values[static_cast<std::size_t>(index)]) : T{};
+}
+
+template <typename T>
+void StringConvert::To(const Core::String& text, Core::Ref<Core::List<T>>& result,
+                       const Core::Ref<Core::Array<char16_t>>& separator) {
+    if (result != nullptr) {
+        result->Clear();
+    } else {
+        result = Core::New<Core::List<T>>();
+    }
+    if (text.empty()) return;
+    const std::span<const char16_t> separators = SeparatorsOr(separator, DefaultListSeparators);
+    auto& items = result->Items();
+    items.reserve(Detail::CountPieces(text.View(), separators));
+    Detail::ForEachPiece(text.View(), separators,
+                         [&items](std::u16string_view piece) { items.push_back(ToValue<T>(piece)); });
+}
+
+template <typename T>
+void StringConvert::To(const Core::String& text, Core::Ref<Core::Array<T>>& result,
+                       const Core::Ref<Core::Array<char16_t>>& separator) {
+    if (text.empty()) {
+        result = Core::New<Core::Array<T>>();
+        return;
+    }
+    const std::span<const char16_t> separators = SeparatorsOr(separator, DefaultListSeparators);
+    const auto count = static_cast<std::int32_t>(Detail::CountPieces(text.View(), separators));
+    result = Core::New<Core::Array<T>>(count);
+    auto& items = result->Items();
+    std::size_t index = 0;
+    Detail::ForEachPiece(text.View(), separators,
+                         [&](std::u16string_view piece) { items[index++] = ToValue<T>(piece); });
+}
+
+template <typename K, typename V, typename Add>
+void StringConvert::ToDictionaryImpl(const Core::String& text, Add&& addDictFunc,
+                                     const Core::Ref<Core::Array<char16_t>>& separator,
+                                     const Core::Ref<Core::Array<char16_t>>& separatorKV) {
+    if (text.empty()) return;
+    const std::span<const char16_t> keyValue = SeparatorsOr(separatorKV, DefaultDictSeparators);
+    Detail::ForEachPiece(text.View(), SeparatorsOr(separator, DefaultListSeparators), [&](std::u16string_view entry) {
+        const std::size_t cut = Detail::KeyValueCut(entry, keyValue);
+        if (cut == std::u16string_view::npos) return;
+        K key = ToValue<K>(entry.substr(0, cut));
+        V value = ToValue<V>(entry.substr(cut + 1));
+        addDictFunc(std::move(key), std::move(value));
+    });
+}
+
+template <typename K, typename V>
+void StringConvert::To(const Core::String& text, Core::Ref<Core::Dictionary<K, V>>& result,
+                       const Core::Ref<Core::Array<char16_t>>& separator,
+                       const Core::Ref<Core::Array<char16_t>>& separatorKV) {
+    if (result != nullptr) {
+        result->Clear();
+    } else {
+        result = Core::New<Core::Dictionary<K, V>>();
+    }
+    auto& dict = *result;
+    ToDictionaryImpl<K, V>(
+        text, [&dict](K key, V value) { dict.Add(key, std::move(value)); }, separator, separatorKV);
+}
+
+template <typename K, typename V>
+void StringConvert::To(const Core::String& text, Core::Ref<Core::SortedDictionary<K, V>>& result,
+                       const Core::Ref<Core::Array<char16_t>>& separator,
+                       const Core::Ref<Core::Array<char16_t>>& separatorKV) {
+    if (result != nullptr) {
+        result->Clear();
+    } else {
+        result = Core::New<Core::SortedDictionary<K, V>>();
+    }
+    auto& dict = *result;
+    ToDictionaryImpl<K, V>(
+        text, [&dict](K key, V value) { dict.Add(key, std::move(value)); }, separator, separatorKV);
+}
+
+template <typename K, typename V>
+void StringConvert::To(const Core::String& text, Core::Ref<MultiDictionary<K, V>>& result,
+                       const Core::Ref<Core::Array<char16_t>>& separator,
+                       const Core::Ref<Core::Array<char16_t>>& separatorKV) {
+    if (result != nullptr) {
+        result->Clear();
+    } else {
+        result = Core::New<MultiDictionary<K, V>>();
+    }
+    auto& dict = *result;
+    ToDictionaryImpl<K, V>(
+        text, [&dict](K key, V value) { dict.Add(key, std::move(value)); }, separator, separatorKV);
+}
+
+}  // namespace Tolvane
