@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "launcher/PackageWait.h"
 #include "platform/assets/Package.h"
 #include "platform/assets/PlayMode.h"
 #include "platform/base/Ref.h"
@@ -71,6 +72,12 @@ private:
     Tasks::VoidTask EndLogo();
     // Asks the engine to quit with BootFailedExitCode; the only exit request of the launcher.
     void QuitGame();
+    // The wait of stages 2 to 6: yields true when `operation` succeeded; when it failed, calls QuitGame and
+    // yields false, and the stage returns without starting anything: if (!co_await SucceededOrQuit(op)) co_return;
+    template <std::derived_from<Assets::PackageOperation> T>
+    PackageWait<T> SucceededOrQuit(Core::Ref<T> operation) {
+        return PackageWait<T>(std::move(operation), [this] { QuitGame(); });
+    }
 };
 
 }  // namespace Aot

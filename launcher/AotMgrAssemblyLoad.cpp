@@ -3,7 +3,6 @@
 
 #include "launcher/Aot2HotDigest.h"
 #include "launcher/AotMgr.h"
-#include "launcher/PackageWait.h"
 #include "launcher/VorqDecryptionServices.h"
 #include "platform/assets/PackageManager.h"
 #include "platform/assets/TextAsset.h"
@@ -19,11 +18,7 @@ namespace Aot {
 Tasks::VoidTask AotMgr::GotoAot2HotScene() {
     Core::Ref<Assets::AssetHandle> handle =
         Assets::PackageManager::LoadAssetAsync(u"Assets/Res/Aot2Hot/Raw/Aot2Hot.bytes", 0);
-    const bool loaded = co_await Succeeded(handle);
-    if (!loaded) {
-        QuitGame();
-        co_return;
-    }
+    if (!co_await SucceededOrQuit(handle)) co_return;
     Core::Ref<Assets::TextAsset> asset = handle->GetAsset<Assets::TextAsset>();
     if (!asset) throw Core::InvalidCastException(u"Assets/Res/Aot2Hot/Raw/Aot2Hot.bytes is not a text asset");
     Core::Ref<Core::ByteArray> image = VorqDecryptionServices::Decrypt(asset->SharedBytes());
@@ -42,10 +37,8 @@ Tasks::VoidTask AotMgr::EndLogo() {
     Core::Ref<Assets::SceneHandle> scene = Assets::PackageManager::LoadSceneAsync(
         Core::String(u"Assets/Res/Aot2Hot/Scene/Aot2Hot") + Engine::SceneManager::SceneFileExtension,
         Engine::LoadSceneMode::Single, true, 100);
+    // A load that fails raises its failure here, and the task layer writes it to the log.
     co_await Tasks::Await(scene);
-    // The package manager's wait reports a failed load only through the status; raised here, the failure
-    // reaches the log through the task layer instead of leaving the boot scene without a word.
-    if (scene->Status() != Assets::OperationStatus::Succeeded) throw Core::Exception(scene->Error());
 }
 
 }  // namespace Aot

@@ -5,7 +5,6 @@
 #include "launcher/AotMgr.h"
 #include "launcher/AotMgrBuildinQueryServices.h"
 #include "launcher/AotMgrRemoteServices.h"
-#include "launcher/PackageWait.h"
 #include "platform/assets/PackageManager.h"
 #include "platform/engine/Log.h"
 
@@ -19,21 +18,13 @@ Tasks::VoidTask AotMgr::InitAssetPackageStart() {
     parameters.remoteServices = Core::New<RemoteServices>();
     parameters.buildinQueryServices = Core::New<BuildinQueryServices>();
     Core::Ref<Assets::InitializeOperation> operation = package->InitializeAsync(std::move(parameters));
-    const bool initialized = co_await Succeeded(operation);
-    if (!initialized) {
-        QuitGame();
-        co_return;
-    }
+    if (!co_await SucceededOrQuit(operation)) co_return;
     UpdatePackageVersionAsync(package).Forget();
 }
 
 Tasks::VoidTask AotMgr::UpdatePackageVersionAsync(Core::Ref<Assets::Package> package) {
     Core::Ref<Assets::VersionOperation> operation = package->FetchVersionAsync(true, 60);
-    const bool fetched = co_await Succeeded(operation);
-    if (!fetched) {
-        QuitGame();
-        co_return;
-    }
+    if (!co_await SucceededOrQuit(operation)) co_return;
     Core::String version = operation->PackageVersion();
     Engine::Debug::Log(Core::String(u"Updated package Version : ") + version);
     UpdatePackageManifest(package, version).Forget();
@@ -41,11 +32,7 @@ Tasks::VoidTask AotMgr::UpdatePackageVersionAsync(Core::Ref<Assets::Package> pac
 
 Tasks::VoidTask AotMgr::UpdatePackageManifest(Core::Ref<Assets::Package> package, Core::String packageVersion) {
     Core::Ref<Assets::ManifestOperation> operation = package->UpdateManifestAsync(packageVersion, true, 60);
-    const bool updated = co_await Succeeded(operation);
-    if (!updated) {
-        QuitGame();
-        co_return;
-    }
+    if (!co_await SucceededOrQuit(operation)) co_return;
     DownloadAot2HotRes(package).Forget();
 }
 
@@ -65,11 +52,7 @@ Tasks::VoidTask AotMgr::DownloadAot2HotRes(Core::Ref<Assets::Package> package) {
         co_return;
     }
     downloader->BeginDownload();
-    const bool downloaded = co_await Succeeded(downloader);
-    if (!downloaded) {
-        QuitGame();
-        co_return;
-    }
+    if (!co_await SucceededOrQuit(downloader)) co_return;
     GotoAot2HotScene().Forget();
 }
 

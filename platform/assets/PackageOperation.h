@@ -9,10 +9,14 @@ namespace Assets {
 // Where an operation stands.
 enum class OperationStatus { None, Processing, Succeeded, Failed };
 
-// The base of every operation of the manager. It finishes on the main thread; a waiter reads the status
-// (failures are not raised by the wait).
+// The base of every operation of the manager. It finishes on the main thread; a wait for a failed one
+// raises Engine::AsyncOperationException with its error text (the contract of Engine::AsyncOperation).
 class PackageOperation : public Engine::AsyncOperation {
 public:
+    // Raises Engine::AsyncOperationException with the error text when the operation failed.
+    void ThrowIfFailed() const override {
+        if (_status == OperationStatus::Failed) throw Engine::AsyncOperationException(_error);
+    }
     // True once the operation has succeeded or failed.
     bool IsDone() const override { return _status == OperationStatus::Succeeded || _status == OperationStatus::Failed; }
     // Progress from 0 to 1; 1 once done.

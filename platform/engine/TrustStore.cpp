@@ -4,7 +4,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509_vfy.h>
 
-#include <new>
+#include "platform/base/Exceptions.h"
 
 namespace Engine {
 namespace {
@@ -15,7 +15,7 @@ constexpr const char* SystemBundle = "/etc/ssl/certs/ca-certificates.crt";
 }  // namespace
 
 TrustStore::TrustStore(const std::filesystem::path& extraCaFile) : _store(X509_STORE_new()) {
-    if (!_store) throw std::bad_alloc();
+    if (!_store) throw Core::InvalidOperationException(u"Cannot create the store of trusted authorities.");
     X509_STORE_load_file(_store, SystemBundle);
     if (!extraCaFile.empty()) X509_STORE_load_file(_store, extraCaFile.c_str());
     // A missing file is not an error of the caller's; leave no failure behind for later OpenSSL calls.

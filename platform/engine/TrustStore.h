@@ -13,7 +13,8 @@ namespace Engine {
 class TrustStore {
 public:
     // Reads the system's roots and, unless the path is empty, the extra authority (PEM). An unreadable
-    // extra file adds nothing, so that its certificates stay untrusted.
+    // extra file adds nothing, so that its certificates stay untrusted. Raises Core::InvalidOperationException
+    // when no store can be made.
     explicit TrustStore(const std::filesystem::path& extraCaFile);
     ~TrustStore();
     TrustStore(const TrustStore&) = delete;

@@ -16,9 +16,9 @@ namespace Engine {
 class WebRequestAsyncOperation;
 
 // The failure a wait for an unsuccessful web request raises; its message is the request's error text.
-class WebRequestException : public Core::Exception {
+class WebRequestException : public AsyncOperationException {
 public:
-    using Core::Exception::Exception;
+    using AsyncOperationException::AsyncOperationException;
 };
 
 // One GET request. Its state changes only on the main thread, in the update step that finishes it.

@@ -18,8 +18,7 @@ namespace {
 class MemoryFile {
 public:
     explicit MemoryFile(const std::string& name) : _fd(memfd_create(name.c_str(), MFD_CLOEXEC)) {
-        if (_fd < 0)
-            throw BadImageFormatException(fmt::format("cannot create an in-memory file: {}", std::strerror(errno)));
+        if (_fd < 0) throw Core::IOException(fmt::format("cannot create an in-memory file: {}", std::strerror(errno)));
     }
     ~MemoryFile() {
         if (_fd >= 0) ::close(_fd);
@@ -33,7 +32,7 @@ public:
             ssize_t n = ::write(_fd, bytes.data() + done, bytes.size() - done);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0)
-                throw BadImageFormatException(fmt::format("cannot write the in-memory file: {}", std::strerror(errno)));
+                throw Core::IOException(fmt::format("cannot write the in-memory file: {}", std::strerror(errno)));
             done += static_cast<std::size_t>(n);
         }
     }

@@ -11,7 +11,8 @@ namespace HotUpdate {
 class ModuleImage {
 public:
     // Loads `image` through an anonymous in-memory file and the dynamic loader, running the module's static
-    // initialisers. Raises BadImageFormatException when the loader rejects the bytes.
+    // initialisers. Raises BadImageFormatException when the loader rejects the bytes and Core::IOException when
+    // the in-memory file cannot be made or written.
     static ModuleImage Load(std::span<const std::uint8_t> image, const std::string& name);
 
     // The address of the module's exported symbol `symbol`, or null when it has none.

@@ -344,12 +344,12 @@ TEST(PackageStages, AHotUpdateSceneThatFailsToLoadIsReportedAndTheBootSceneStays
              std::erase_if(manifest.files.at(0).assets,
                            [&](const Assets::ManifestAsset& asset) { return asset.address == scene; });
          },
-         "Core::Exception: no asset at address " + scene},
+         "Engine::AsyncOperationException: no asset at address " + scene},
         {"not a scene file",
          [&](Assets::PackageManifest& manifest, std::string& bundle) {
              bundle[manifest.Find(scene)->asset->offset] = '!';
          },
-         "Core::Exception: Scene file: not a JSON object."},
+         "Engine::AsyncOperationException: Scene file: not a JSON object."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -360,7 +360,7 @@ TEST(PackageStages, AHotUpdateSceneThatFailsToLoadIsReportedAndTheBootSceneStays
 
         BootOutcome outcome = Boot(main, fallback, folder.Path() / "cache", [](const std::vector<std::string>& lines) {
             return std::any_of(lines.begin(), lines.end(),
-                               [](const std::string& line) { return line.starts_with("Core::"); });
+                               [](const std::string& line) { return line.starts_with("Engine::"); });
         });
         EXPECT_FALSE(outcome.quitRequested);
         EXPECT_EQ(outcome.activeScene, "Boot");
