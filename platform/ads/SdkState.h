@@ -1,0 +1,44 @@
+// What the SDK knows between calls: the script of its answers, ready ads, held events, the call record.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/ads/Script.h"
+#include "platform/ads/Sdk.h"
+
+namespace Ads::Detail {
+
+// The process-wide state; every member is guarded by `mutex`.
+struct SdkState {
+    // The state.
+    static SdkState& Get();
+
+    // Appends one line to the call record; with the lock held.
+    void Record(std::string line) { calls.push_back(std::move(line)); }
+    // Raises an event now (on the event thread) or holds it for Script::Release; with the lock held.
+    void Schedule(When when, std::function<void()> event);
+
+    std::mutex mutex;
+    std::deque<InitOutcome> inits;
+    std::deque<LoadOutcome> loads;
+    std::deque<LoadOutcome> nativeLoads;
+    std::deque<ShowOutcome> shows;
+    std::int32_t location = Sdk::LocationOutsideEu;
+    When locationWhen = When::Now;
+    std::int32_t consentLevel = Sdk::ConsentPersonalized;
+    std::set<std::u16string> ready;
+    std::vector<std::function<void()>> held;
+    std::vector<std::string> calls;
+    std::int32_t lastSerial = 0;
+};
+
+// A text as a JSON string value, for the call record.
+std::string Quoted(const Core::String& text);
+
+}  // namespace Ads::Detail
