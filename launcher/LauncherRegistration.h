@@ -3,7 +3,8 @@
 
 namespace Aot {
 
-// Registers the launcher component type "Aot.AotMgr" and SkipLogo's before-splash hook; call once before
+// Registers the launcher component type "Aot.AotMgr", the keepers "Aot.AvoidStripped",
+// "Aot.SavedAvoidStripped[Core.Object]" and "AOTGenericReferences", and SkipLogo's before-splash hook; call once before
 // the application starts (a static library's unreferenced registrations would otherwise be dropped).
 void RegisterLauncher();
 

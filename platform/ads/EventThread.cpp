@@ -21,6 +21,15 @@ void EventThread::Post(std::function<void()> event) {
     _posted.notify_one();
 }
 
+void EventThread::Post(std::vector<std::function<void()>> events) {
+    {
+        std::lock_guard lock(_mutex);
+        for (auto& event : events)
+            _queue.push_back(std::move(event));
+    }
+    _posted.notify_one();
+}
+
 void EventThread::WaitIdle() {
     std::unique_lock lock(_mutex);
     _idle.wait(lock, [this] { return _queue.empty() && !_busy; });

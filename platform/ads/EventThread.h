@@ -7,6 +7,7 @@
 #include <mutex>
 #include <stop_token>
 #include <thread>
+#include <vector>
 
 namespace Ads::Detail {
 
@@ -19,6 +20,8 @@ public:
 
     // Queues an event.
     void Post(std::function<void()> event);
+    // Queues several events at once: nothing posted meanwhile comes between them.
+    void Post(std::vector<std::function<void()>> events);
     // Blocks until the queue is empty and no event runs; never call it from an event.
     void WaitIdle();
 

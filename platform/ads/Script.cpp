@@ -155,8 +155,7 @@ void Script::Release() {
         std::lock_guard lock(state.mutex);
         held.swap(state.held);
     }
-    for (auto& event : held)
-        EventThread::Get().Post(std::move(event));
+    EventThread::Get().Post(std::move(held));
 }
 
 void Script::WaitIdle() { EventThread::Get().WaitIdle(); }

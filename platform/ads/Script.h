@@ -111,7 +111,7 @@ public:
     static void Raise(NativeAdEvent event, const Core::String& placementId, const Core::String& errorCode = {},
                       const Core::String& errorMessage = {});
 
-    // Raises the held events, in the order they were held.
+    // Raises the held events, in the order they were held and before anything raised after this call.
     static void Release();
     // Blocks until every event raised so far has been delivered and its handlers have returned.
     static void WaitIdle();
