@@ -81,6 +81,10 @@ void WriteListOf(BinaryWriter& writer, const Ref<IList>& list, SerializeEntry& e
         Detail::WriteValue(writer, list->GetItem(i), element);
 }
 
+}  // namespace
+
+namespace Detail {
+
 void ReadListOf(BinaryReader& reader, Ref<IList>& list, SerializeEntry& element) {
     if (list == nullptr || list->IsReadOnly() || list->IsFixedSize()) {
         list = NewListOf(element);
@@ -89,12 +93,8 @@ void ReadListOf(BinaryReader& reader, Ref<IList>& list, SerializeEntry& element)
     }
     const std::int32_t count = ReadCount(reader);
     for (std::int32_t i = 0; i < count; ++i)
-        list->Add(Detail::ReadValue(reader, element));
+        list->Add(ReadValue(reader, element));
 }
-
-}  // namespace
-
-namespace Detail {
 
 void WriteValue(BinaryWriter& writer, const Object& obj, SerializeEntry& entry) {
     if (entry.write) {
@@ -112,6 +112,8 @@ void WriteValue(BinaryWriter& writer, const Object& obj, SerializeEntry& entry) 
             WriteListOf(writer, obj.AsRef<IList>(), registry.Find(entry.elementType));
             return;
         case SerializeRule::Record:
+            WriteRecordValue(writer, obj, entry);
+            return;
         case SerializeRule::None:
             break;
     }
@@ -126,10 +128,11 @@ Object ReadValue(BinaryReader& reader, SerializeEntry& entry) {
             return Object::EnumFromInt64(entry.type, EnumReader()(reader).ToInt64Bits());
         case SerializeRule::List: {
             Ref<IList> list;
-            ReadListOf(reader, list, registry.Find(entry.elementType));
+            Detail::ReadListOf(reader, list, registry.Find(entry.elementType));
             return Object(list);
         }
         case SerializeRule::Record:
+            return ReadMembers(reader, entry);
         case SerializeRule::None:
             break;
     }
@@ -155,7 +158,7 @@ void Serialization::WriteList(BinaryWriter& writer, const Ref<IList>& list, cons
 }
 
 void Serialization::ReadList(BinaryReader& reader, Ref<IList>& list, const Type* elementType) {
-    ReadListOf(reader, list, SerializeRegistry::Get().Find(elementType));
+    Detail::ReadListOf(reader, list, SerializeRegistry::Get().Find(elementType));
 }
 
 void Serialization::Register(const Type* type, WriteFunc writeFunc, ReadFunc readFunc) {

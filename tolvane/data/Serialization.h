@@ -7,7 +7,9 @@
 //      int16, uint16, int64, uint64, float32, float64 little-endian; int32 and uint32 as varints);
 //   2. an enumeration: its number as an int32, through the int32 codec (a varint with the built-in one);
 //   3. a generic list type: the varint count, then each element by the list's element type;
-//   4. a record type: its serialize members one after the other, nested records inline.
+//   4. a record type: its serialize members one after the other, nested records inline (a value of a
+//      derived type only when its serialize members are those of the declared type, else it could not
+//      be read back as the declared type).
 // A varint is Tolvane::BinaryRWUtils' 7-bit form, so a record of an int32 300, a string "abc" and an
 // int32 list [7, -1] is AC 02 | 03 61 62 63 | 02 07 FF FF FF FF 0F.
 //
@@ -16,11 +18,14 @@
 //         [](Core::BinaryReader& r) -> Core::Object { float x = r.ReadSingle(); return Vec2{x, r.ReadSingle()}; });
 //     Serialization::WriteObject(writer, Core::Object(Vec2{1, 2}), Core::TypeOf<Vec2>());
 //
-// The registries are plain process-wide maps for one thread at a time.
+// Records nest at most 100 deep, so that damaged bytes of a recursive record type fail instead of
+// exhausting the call stack. The registries are plain process-wide maps for one thread at a time.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "platform/base/BinaryReader.h"
 #include "platform/base/BinaryWriter.h"
@@ -29,6 +34,7 @@
 #include "platform/base/Ref.h"
 #include "platform/base/Type.h"
 #include "platform/base/TypeOf.h"
+#include "tolvane/data/Record.h"
 
 namespace Tolvane::Data {
 
@@ -40,6 +46,16 @@ public:
     using WriteFunc = std::function<void(Core::BinaryWriter& writer, const Core::Object& obj)>;
     // Reads one value of the registered type.
     using ReadFunc = std::function<Core::Object(Core::BinaryReader& reader)>;
+
+    // Writes the serialize members of `record`'s run-time type; NullReferenceException for a null record.
+    static void WriteRecord(Core::BinaryWriter& writer, const Core::Ref<Record>& record);
+    // A new record of `type` (made by its public parameterless constructor) with its serialize members
+    // read; NullReferenceException when `type` is not a record type.
+    static Core::Ref<Record> ReadRecord(Core::BinaryReader& reader, const Core::Type* type);
+    template <std::derived_from<Record> T>
+    static Core::Ref<T> ReadRecord(Core::BinaryReader& reader) {
+        return std::static_pointer_cast<T>(ReadRecord(reader, Core::TypeOf<T>()));
+    }
 
     // Writes one value by the dispatch rules of its declared `type`.
     static void WriteObject(Core::BinaryWriter& writer, const Core::Object& obj, const Core::Type* type);

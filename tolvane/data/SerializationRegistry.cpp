@@ -2,6 +2,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "tolvane/Reflect.h"
+#include "tolvane/data/Record.h"
 
 namespace Tolvane::Data::Detail {
 
@@ -15,6 +16,8 @@ SerializeEntry Classify(const Core::Type* type) {
     } else if (type->IsGenericType() && Reflect::IsList(type) && Reflect::GetGenericArg0(type) != nullptr) {
         entry.rule = SerializeRule::List;
         entry.elementType = Reflect::GetGenericArg0(type);
+    } else if (Core::TypeOf<Record>()->IsAssignableFrom(type)) {
+        entry.rule = SerializeRule::Record;
     }
     return entry;
 }
@@ -40,6 +43,22 @@ SerializeEntry& SerializeRegistry::Find(const Core::Type* type) {
     auto found = _entries.find(type);
     if (found == _entries.end()) found = _entries.emplace(type, Classify(type)).first;
     return found->second;
+}
+
+const RecordLayout& SerializeRegistry::LayoutOf(SerializeEntry& entry) {
+    if (entry.layout == nullptr) {
+        auto layout = std::make_unique<RecordLayout>();
+        layout->fields = MemberInfoEx::GetSerializeFields(entry.type);
+        const std::int32_t count = layout->fields->Count();
+        layout->slots.reserve(static_cast<std::size_t>(count));
+        for (std::int32_t i = 0; i < count; ++i) {
+            const MemberInfoEx* member = layout->fields->ItemAt(i).get();
+            layout->slots.push_back(
+                {member, &Find(member->memberType), member->isList ? &Find(member->elementType) : nullptr});
+        }
+        entry.layout = std::move(layout);
+    }
+    return *entry.layout;
 }
 
 }  // namespace Tolvane::Data::Detail

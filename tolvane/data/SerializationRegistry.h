@@ -3,9 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
+#include "platform/base/IReadOnlyList.h"
 #include "platform/base/Type.h"
+#include "tolvane/data/MemberInfoEx.h"
 #include "tolvane/data/Serialization.h"
 
 namespace Tolvane::Data::Detail {
@@ -18,6 +22,21 @@ enum class SerializeRule : std::uint8_t {
     Record,
 };
 
+struct SerializeEntry;
+
+// One serialize member of a record type, with the entries its values are dispatched by.
+struct MemberSlot {
+    const MemberInfoEx* member;
+    SerializeEntry* value;    // the entry of the member's type
+    SerializeEntry* element;  // the entry of a list member's element type, else null
+};
+
+// The serialize members of a record type, in binary order.
+struct RecordLayout {
+    Core::Ref<Core::IReadOnlyList<Core::Ref<MemberInfoEx>>> fields;
+    std::vector<MemberSlot> slots;
+};
+
 // What Serialization knows about one type. Entries are never removed, so references to them stay valid.
 struct SerializeEntry {
     const Core::Type* type = nullptr;
@@ -28,6 +47,8 @@ struct SerializeEntry {
     const Core::Type* elementType = nullptr;
     // The growable list over this type as element type, found the first time a list of it is read.
     const Core::Type* listOver = nullptr;
+    // The serialize members of a record type, built the first time a record of it is written or read.
+    std::unique_ptr<RecordLayout> layout;
 };
 
 class SerializeRegistry {
@@ -39,6 +60,8 @@ public:
     SerializeEntry& Find(const Core::Type* type);
     // The entry of the int32 codec, through which enumerations travel.
     SerializeEntry& Int32() noexcept { return *_int32; }
+    // The serialize members of the record type of `entry`.
+    const RecordLayout& LayoutOf(SerializeEntry& entry);
 
 private:
     SerializeRegistry();
@@ -50,6 +73,15 @@ private:
 // WriteObject and ReadObject for a type whose entry is at hand.
 void WriteValue(Core::BinaryWriter& writer, const Core::Object& obj, SerializeEntry& entry);
 Core::Object ReadValue(Core::BinaryReader& reader, SerializeEntry& entry);
+// ReadList into `list` with the element type's entry at hand.
+void ReadListOf(Core::BinaryReader& reader, Core::Ref<Core::IList>& list, SerializeEntry& element);
+// A record value of the entry's record type: InvalidCastException for a value that is not a record or
+// whose serialize members differ from those of the declared type, which could not read it back.
+void WriteRecordValue(Core::BinaryWriter& writer, const Core::Object& obj, SerializeEntry& declared);
+// The serialize members of `record` by the layout of `entry`.
+void WriteMembers(Core::BinaryWriter& writer, const Core::Object& record, SerializeEntry& entry);
+// A new record of the entry's type with its serialize members read.
+Core::Object ReadMembers(Core::BinaryReader& reader, SerializeEntry& entry);
 
 // One built-in codec.
 struct BuiltinCodec {
