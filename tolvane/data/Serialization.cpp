@@ -62,13 +62,16 @@ std::int32_t ReadCount(BinaryReader& reader) {
 }
 
 // A new, empty growable list over the entry's type.
-Ref<IList> NewListOf(SerializeEntry& element) {
+Object NewListOf(SerializeEntry& element) {
     if (element.listOver == nullptr) {
         static const Type* const definition = Core::TypeOf<Core::List<std::int32_t>>()->GetGenericTypeDefinition();
         element.listOver = definition->MakeGenericType({element.type});
     }
-    return element.listOver->CreateInstance().AsRef<IList>();
+    return element.listOver->CreateInstance();
 }
+
+// The list view of a value; null for an absent value or one that is not a list.
+IList* ListView(const Object& value) { return dynamic_cast<IList*>(value.GetRef().get()); }
 
 void WriteListOf(BinaryWriter& writer, const Ref<IList>& list, SerializeEntry& element) {
     if (list == nullptr) {
@@ -85,15 +88,23 @@ void WriteListOf(BinaryWriter& writer, const Ref<IList>& list, SerializeEntry& e
 
 namespace Detail {
 
-void ReadListOf(BinaryReader& reader, Ref<IList>& list, SerializeEntry& element) {
-    if (list == nullptr || list->IsReadOnly() || list->IsFixedSize()) {
+Object ReadListOf(BinaryReader& reader, Object list, SerializeEntry& element) {
+    // A growable list of a built-in element type is recognised without a cast search and sized ahead.
+    IList* view = element.growableView != nullptr ? element.growableView(list) : nullptr;
+    bool growable = view != nullptr;
+    if (!growable) view = ListView(list);
+    if (view == nullptr || view->IsReadOnly() || view->IsFixedSize()) {
         list = NewListOf(element);
+        growable = element.growableView != nullptr;
+        view = growable ? element.growableView(list) : ListView(list);
     } else {
-        list->Clear();
+        view->Clear();
     }
     const std::int32_t count = ReadCount(reader);
+    if (growable) element.reserveList(*view, count);
     for (std::int32_t i = 0; i < count; ++i)
-        list->Add(ReadValue(reader, element));
+        view->Add(ReadValue(reader, element));
+    return list;
 }
 
 void WriteValue(BinaryWriter& writer, const Object& obj, SerializeEntry& entry) {
@@ -126,11 +137,8 @@ Object ReadValue(BinaryReader& reader, SerializeEntry& entry) {
     switch (entry.rule) {
         case SerializeRule::Enum:
             return Object::EnumFromInt64(entry.type, EnumReader()(reader).ToInt64Bits());
-        case SerializeRule::List: {
-            Ref<IList> list;
-            Detail::ReadListOf(reader, list, registry.Find(entry.elementType));
-            return Object(list);
-        }
+        case SerializeRule::List:
+            return ReadListOf(reader, Object(), registry.Find(entry.elementType));
         case SerializeRule::Record:
             return ReadMembers(reader, entry);
         case SerializeRule::None:
@@ -158,7 +166,9 @@ void Serialization::WriteList(BinaryWriter& writer, const Ref<IList>& list, cons
 }
 
 void Serialization::ReadList(BinaryReader& reader, Ref<IList>& list, const Type* elementType) {
-    Detail::ReadListOf(reader, list, SerializeRegistry::Get().Find(elementType));
+    list = Detail::ReadListOf(reader, list == nullptr ? Object() : Object(list),
+                              SerializeRegistry::Get().Find(elementType))
+               .AsRef<IList>();
 }
 
 void Serialization::Register(const Type* type, WriteFunc writeFunc, ReadFunc readFunc) {

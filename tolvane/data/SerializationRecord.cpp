@@ -81,15 +81,10 @@ Object ReadMembers(BinaryReader& reader, SerializeEntry& entry) {
     const auto guard = NestingGuard::Enter<Core::FormatException>(u"Records nest more than 100 deep.");
     const Object instance = entry.type->CreateInstance();
     for (const MemberSlot& slot : SerializeRegistry::Get().LayoutOf(entry).slots) {
-        Object value;
-        if (slot.member->isList && !slot.value->read) {
-            // The list the record already holds is refilled in place.
-            Ref<IList> list = std::dynamic_pointer_cast<IList>(slot.member->GetValue(instance).GetRef());
-            ReadListOf(reader, list, *slot.element);
-            value = Object(list);
-        } else {
-            value = ReadValue(reader, *slot.value);
-        }
+        // A list that the record already holds is refilled in place.
+        const Object value = slot.member->isList && !slot.value->read
+                                 ? ReadListOf(reader, slot.member->GetValue(instance), *slot.element)
+                                 : ReadValue(reader, *slot.value);
         slot.member->SetValue(instance, value);
     }
     return instance;

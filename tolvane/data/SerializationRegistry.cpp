@@ -34,6 +34,8 @@ SerializeRegistry::SerializeRegistry() {
         SerializeEntry& entry = Find(codec.type);
         entry.write = std::move(codec.write);
         entry.read = std::move(codec.read);
+        entry.growableView = codec.growableView;
+        entry.reserveList = codec.reserveList;
     }
     _int32 = &Find(Core::TypeOf<std::int32_t>());
 }

@@ -47,6 +47,10 @@ struct SerializeEntry {
     const Core::Type* elementType = nullptr;
     // The growable list over this type as element type, found the first time a list of it is read.
     const Core::Type* listOver = nullptr;
+    // For a built-in element type: the list view of a value that is exactly that growable list (else
+    // null), and room made in such a list for the elements about to be read.
+    Core::IList* (*growableView)(const Core::Object& list) = nullptr;
+    void (*reserveList)(Core::IList& list, std::int32_t count) = nullptr;
     // The serialize members of a record type, built the first time a record of it is written or read.
     std::unique_ptr<RecordLayout> layout;
 };
@@ -73,8 +77,8 @@ private:
 // WriteObject and ReadObject for a type whose entry is at hand.
 void WriteValue(Core::BinaryWriter& writer, const Core::Object& obj, SerializeEntry& entry);
 Core::Object ReadValue(Core::BinaryReader& reader, SerializeEntry& entry);
-// ReadList into `list` with the element type's entry at hand.
-void ReadListOf(Core::BinaryReader& reader, Core::Ref<Core::IList>& list, SerializeEntry& element);
+// ReadList with the element type's entry at hand: the list read, `list` itself when it could be refilled.
+Core::Object ReadListOf(Core::BinaryReader& reader, Core::Object list, SerializeEntry& element);
 // A record value of the entry's record type: InvalidCastException for a value that is not a record or
 // whose serialize members differ from those of the declared type, which could not read it back.
 void WriteRecordValue(Core::BinaryWriter& writer, const Core::Object& obj, SerializeEntry& declared);
@@ -88,6 +92,8 @@ struct BuiltinCodec {
     const Core::Type* type;
     Serialization::WriteFunc write;
     Serialization::ReadFunc read;
+    Core::IList* (*growableView)(const Core::Object& list);
+    void (*reserveList)(Core::IList& list, std::int32_t count);
 };
 
 // The built-in codecs, in registration order.
