@@ -31,9 +31,12 @@ struct DownloadLimits {
     int maxConcurrent = 10;
     // Further tries for a file whose try failed; tries alternate between the main and the fallback URL.
     int retries = 3;
-    // A try fails when it cannot connect, or receives no byte, for this many seconds; a file that keeps
-    // arriving may take longer.
+    // A try fails when it cannot connect for this many seconds, or when less than minBytesPerSecond arrives
+    // over that long; a file that keeps arriving may take longer.
     int timeoutSeconds = 60;
+    // The rate floor of a try: below it for timeoutSeconds, the try fails and the next goes to the other host,
+    // so that a host that trickles cannot hold a file for days. A link above it, however slow, goes on.
+    std::uint64_t minBytesPerSecond = 1024;
     // The rest of the transport's policy (trusted authorities, certificate check, redirects); the time
     // limit and the size limit of each try come from the fields above and the job.
     Engine::HttpOptions transport = {};

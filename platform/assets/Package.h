@@ -21,7 +21,8 @@ struct PackageState;
 class Package : public Core::RefObject {
 public:
     // Use PackageManager::CreatePackage; public for Core::New.
-    Package(Core::String name, std::filesystem::path cacheRoot, std::filesystem::path builtinRoot);
+    Package(Core::String name, std::filesystem::path cacheRoot, std::filesystem::path builtinRoot,
+            std::uint64_t downloadMinBytesPerSecond);
     ~Package() override;
 
     // The package's name.

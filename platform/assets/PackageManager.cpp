@@ -39,7 +39,8 @@ Core::Ref<Package> PackageManager::CreatePackage(const Core::String& name) {
     if (!state.initialized) throw Core::InvalidOperationException(u"the package manager is not initialised");
     if (state.packages.contains(name))
         throw Core::InvalidOperationException(Core::String(u"the package exists: ") + name);
-    auto package = Core::New<Package>(name, state.settings.cacheRoot, state.settings.builtinRoot);
+    auto package = Core::New<Package>(name, state.settings.cacheRoot, state.settings.builtinRoot,
+                                      state.settings.downloadMinBytesPerSecond);
     state.packages.emplace(name, package);
     return package;
 }

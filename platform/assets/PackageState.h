@@ -1,6 +1,7 @@
 // What one package shares with its operations: name, cache, services and the active manifest.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@ struct PackageState {
     std::optional<PackageCache> cache;
     HostModeParameters services;
     bool initialized = false;
+    // The rate floor of its download tries.
+    std::uint64_t downloadMinBytesPerSecond = 0;
     std::shared_ptr<const PackageManifest> manifest;
 
     // The folder of a built-in file of this package.

@@ -15,7 +15,8 @@ class TrustStore;
 enum class HttpTimeLimit {
     // The whole transfer, from connecting to the last byte.
     Whole,
-    // Connecting, and any stretch without a byte received: a transfer that keeps arriving may take longer.
+    // Connecting, and any stretch of that many seconds in which less than minBytesPerSecond arrives: a
+    // transfer that keeps arriving may take longer.
     Idle,
 };
 
@@ -31,6 +32,9 @@ struct HttpOptions {
     int timeoutSeconds = 0;
     // What the time limit bounds.
     HttpTimeLimit timeLimit = HttpTimeLimit::Whole;
+    // For an idle limit: the slowest rate that counts as arriving, in bytes per second averaged over the
+    // limit's seconds; 1 ends only a transfer that receives nothing.
+    std::uint64_t minBytesPerSecond = 1;
     // The largest body accepted; a longer one ends the transfer as too large.
     std::uint64_t maxBodyBytes = 16 * 1024 * 1024;
     // Redirects followed at most (0 follows none). A transfer that starts on https follows redirects to

@@ -5,7 +5,9 @@
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <mutex>
 #include <string_view>
 #include <vector>
@@ -126,7 +128,8 @@ HttpTransfer::HttpTransfer(std::string url, HttpOptions options, Sink sink)
         curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(_options.timeoutSeconds));
     } else if (_options.timeoutSeconds > 0) {
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(_options.timeoutSeconds));
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        const std::uint64_t floor = std::clamp<std::uint64_t>(_options.minBytesPerSecond, 1, LONG_MAX);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(floor));
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(_options.timeoutSeconds));
     }
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);

@@ -72,6 +72,17 @@ protected:
                                              return true;
                                          });
             });
+            // Two bytes every 100 ms: alive, and far below any useful rate.
+            server->http.Get("/trickle", [this, host](const httplib::Request&, httplib::Response& res) {
+                Count(host + "/trickle");
+                res.set_content_provider(body.size(), "application/octet-stream",
+                                         [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                                             sink.write(body.data() + offset,
+                                                        std::min<std::size_t>(2, body.size() - offset));
+                                             return !released;
+                                         });
+            });
             // One byte, then nothing until the test ends.
             server->http.Get("/stall", [this, host](const httplib::Request&, httplib::Response& res) {
                 Count(host + "/stall");
@@ -167,6 +178,29 @@ TEST_F(FileDownloaderTest, TheTimeLimitEndsAStalledTryNotASlowOne) {
     EXPECT_FALSE(fs::exists(dir / "stalled"));
     // A hang guard, not a measurement: the stalled try must not wait for the test's end.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+}
+
+// A host that keeps sending a few bytes a second is no stall, but at that rate a file takes days: the try
+// ends once its rate has stayed below the floor for the time limit, and the next try asks the other host.
+TEST_F(FileDownloaderTest, ATryBelowTheRateFloorEndsAndTheOtherHostIsAsked) {
+    std::vector<Assets::DownloadJob> jobs{Job("trickled", "/trickle", "/good")};
+    std::vector<std::string> done;
+    std::atomic<bool> cancel = false;
+    // Without the floor the try would run for hours; cancelled, it fails the test instead.
+    std::thread guard([&] {
+        for (int i = 0; i < 300 && !released; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        cancel = true;
+    });
+    int failed = Assets::DownloadFiles(
+        jobs, {1, 1, 2, 1024}, {[&](const Assets::DownloadJob& j) { done.push_back(j.name); }, nullptr}, &cancel);
+    released = true;
+    guard.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(done, std::vector<std::string>{"trickled"});
+    EXPECT_EQ(hits["main/trickle"], 1);
+    EXPECT_EQ(hits["fallback/good"], 1);
+    EXPECT_EQ(Files::Sha256HexOfFile(dir / "trickled"), Digest(body));
 }
 
 TEST_F(FileDownloaderTest, OneFailingFileDoesNotStopTheOthers) {
