@@ -51,6 +51,11 @@ struct AssetHost::Impl {
         std::ostringstream content;
         content << in.rdbuf();
         auto body = std::make_shared<std::string>(std::move(content).str());
+        if (faults.portal.contains(name)) {
+            response.set_content("<html><body>Sign in to use this network</body></html>", "text/html");
+            return;
+        }
+        if (faults.truncated.contains(name)) body->resize(body->size() / 2);
         if (faults.corrupt.contains(name) && !body->empty()) (*body)[body->size() / 2] ^= 0x5a;
         if (faults.drop.contains(name)) {
             response.set_content_provider(body->size(), "application/octet-stream",

@@ -22,6 +22,10 @@ struct HostFaults {
     std::set<std::string> corrupt;
     // These files stop half-way: the connection closes before the promised length.
     std::set<std::string> drop;
+    // These files are answered 200 with a web page instead of their bytes, as a captive portal does.
+    std::set<std::string> portal;
+    // These files are answered 200 with the first half of their bytes only, as a complete answer.
+    std::set<std::string> truncated;
     // These files answer 404.
     std::set<std::string> missing;
     // When set, every request is redirected (302) to this base URL with the same path.

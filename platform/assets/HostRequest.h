@@ -1,7 +1,10 @@
 // Fetching a small package file (version, manifest) from the main host, then the fallback host.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/HttpOptions.h"
@@ -16,7 +19,7 @@ struct RemoteUrls {
 
 // What the hosts answered.
 struct HostAnswer {
-    // True when a host answered 200 with a body within the size limit.
+    // True when a host answered 200 with a body within the size limit that the content check took.
     bool ok = false;
     // The body of that answer.
     std::string body;
@@ -24,7 +27,11 @@ struct HostAnswer {
     std::vector<std::string> failures;
 };
 
-// Asks the main host and, when it fails, the fallback host; blocks the calling thread.
-HostAnswer FetchFromHosts(const RemoteUrls& urls, const Engine::HttpOptions& options);
+// Says why the body of a 200 answer is not the file asked for, or nothing when it is.
+using BodyCheck = std::function<std::optional<std::string>(std::string_view body)>;
+
+// Asks the main host and, when its request fails or its body does not pass `check` (a portal's page, a
+// truncated file), the fallback host; blocks the calling thread.
+HostAnswer FetchFromHosts(const RemoteUrls& urls, const Engine::HttpOptions& options, const BodyCheck& check);
 
 }  // namespace Assets

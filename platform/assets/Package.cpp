@@ -59,6 +59,22 @@ std::string BothHostsFailed(const HostAnswer& answer) {
     return text;
 }
 
+// Why `body` is not a version text, or nothing when it is one.
+std::optional<std::string> NotAVersionText(std::string_view body) {
+    if (IsSafeVersionText(Trimmed(std::string(body)))) return std::nullopt;
+    return "the answer is not a package version text";
+}
+
+// The manifest in `text` when it is the one of `package` at `version`; raises Core::FormatException otherwise.
+PackageManifest ManifestOf(std::string_view text, const std::string& package, const std::string& version) {
+    PackageManifest manifest = ParseManifest(text);
+    if (manifest.package != package || manifest.version != version) {
+        throw Core::FormatException(fmt::format("the manifest is of {} {}, not of {} {}", manifest.package,
+                                                manifest.version, package, version));
+    }
+    return manifest;
+}
+
 RemoteUrls UrlsOf(const PackageState& state, std::string_view fileName) {
     Core::String name = Utf16(fileName);
     return {state.services.remoteServices->GetMainUrl(name).ToUtf8(),
@@ -154,17 +170,14 @@ Core::Ref<VersionOperation> Package::FetchVersionAsync(bool appendTimeTicks, int
         urls.main += fmt::format("?t={}", ms);
         urls.fallback += fmt::format("?t={}", ms);
     }
-    RunInBackground([urls, options = TextRequestOptions(timeoutSeconds)] { return FetchFromHosts(urls, options); },
-                    [op](HostAnswer result) {
-                        if (!result.ok) return op->Fail(Utf16(BothHostsFailed(result)));
-                        std::string version = Trimmed(std::move(result.body));
-                        if (!IsSafeVersionText(version)) {
-                            return op->Fail(Utf16(fmt::format("bad package version text \"{}\"", version)));
-                        }
-                        op->_version = Utf16(version);
-                        op->Succeed();
-                    },
-                    [op](std::exception_ptr error) { op->Fail(Reason(error)); });
+    RunInBackground(
+        [urls, options = TextRequestOptions(timeoutSeconds)] { return FetchFromHosts(urls, options, NotAVersionText); },
+        [op](HostAnswer result) {
+            if (!result.ok) return op->Fail(Utf16(BothHostsFailed(result)));
+            op->_version = Utf16(Trimmed(std::move(result.body)));
+            op->Succeed();
+        },
+        [op](std::exception_ptr error) { op->Fail(Reason(error)); });
     return op;
 }
 
@@ -184,10 +197,6 @@ Core::Ref<ManifestOperation> Package::UpdateManifestAsync(const Core::String& ve
     auto state = _state;
     auto install = [op, state, wanted, saveVersion](std::pair<PackageManifest, std::string> loaded) {
         try {
-            if (loaded.first.package != state->nameUtf8 || loaded.first.version != wanted) {
-                return op->Fail(Utf16(fmt::format("the manifest is of {} {}, not of {} {}", loaded.first.package,
-                                                  loaded.first.version, state->nameUtf8, wanted)));
-            }
             state->cache->SaveManifestText(wanted, loaded.second);
             if (saveVersion) state->cache->SaveActiveVersion(wanted);
             state->manifest = std::make_shared<const PackageManifest>(std::move(loaded.first));
@@ -199,17 +208,25 @@ Core::Ref<ManifestOperation> Package::UpdateManifestAsync(const Core::String& ve
     RemoteUrls urls = UrlsOf(*state, ManifestFileName(state->nameUtf8, wanted));
     std::optional<std::string> cached = state->cache->ManifestText(wanted);
     RunInBackground(
-        [urls, cached, options = TextRequestOptions(timeoutSeconds)] {
+        [urls, cached, package = state->nameUtf8, wanted, options = TextRequestOptions(timeoutSeconds)] {
             if (cached) {
                 try {
-                    return std::pair{ParseManifest(*cached), *cached};
+                    return std::pair{ManifestOf(*cached, package, wanted), *cached};
                 } catch (const Core::FormatException&) {
                     // A damaged cached copy is fetched again.
                 }
             }
-            HostAnswer result = FetchFromHosts(urls, options);
+            auto notTheManifest = [&](std::string_view body) -> std::optional<std::string> {
+                try {
+                    ManifestOf(body, package, wanted);
+                    return std::nullopt;
+                } catch (const Core::FormatException& e) {
+                    return e.Message().ToUtf8();
+                }
+            };
+            HostAnswer result = FetchFromHosts(urls, options, notTheManifest);
             if (!result.ok) throw Core::IOException(BothHostsFailed(result));
-            return std::pair{ParseManifest(result.body), result.body};
+            return std::pair{ManifestOf(result.body, package, wanted), result.body};
         },
         install, [op](std::exception_ptr error) { op->Fail(Reason(error)); });
     return op;

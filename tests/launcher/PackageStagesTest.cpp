@@ -148,6 +148,35 @@ TEST(PackageStages, MainHostDownTheFallbackServesEverything) {
     }
 }
 
+// A 200 answer that is not the file asked for is a failure of the main host like a status error.
+TEST(PackageStages, AWrongAnswerOfTheMainHostIsAskedOfTheFallback) {
+    struct Case {
+        const char* name;
+        std::set<std::string> Demo::HostFaults::*fault;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"portal page for the version", &Demo::HostFaults::portal, kVersionFile},
+        {"portal page for the manifest", &Demo::HostFaults::portal, kManifestFile},
+        {"truncated manifest", &Demo::HostFaults::truncated, kManifestFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder cache("wrong-answer");
+        Demo::HostFaults faults;
+        faults.*c.fault = {c.file};
+        Demo::AssetHost main(PackageRoadTest::BuiltPackage(), faults);
+        Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {});
+
+        BootOutcome outcome = Boot(main, fallback, cache.Path());
+        EXPECT_FALSE(outcome.quitRequested);
+        EXPECT_EQ(outcome.lines, SuccessLines(true));
+        EXPECT_EQ(main.Hits(c.file), 1);
+        EXPECT_EQ(fallback.Hits(c.file), 1);
+        EXPECT_EQ(fallback.Hits(kBundle), 0);
+    }
+}
+
 TEST(PackageStages, AMainHostThatCannotBeTrustedIsRefusedForEveryRequestAndTheFallbackServes) {
     Demo::LeafOptions expired;
     expired.validFrom = std::chrono::hours(-48);
