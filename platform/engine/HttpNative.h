@@ -3,8 +3,6 @@
 
 #include <curl/curl.h>
 
-#include <string>
-
 #include "platform/engine/HttpTransfer.h"
 
 namespace Engine {
@@ -15,8 +13,6 @@ void EnsureCurlReady();
 // The libcurl side of one transfer.
 struct HttpTransfer::Native {
     CURL* easy = nullptr;
-    // The host of the URL, without IPv6 brackets: what a certificate must be issued for.
-    std::string host;
     char errors[CURL_ERROR_SIZE] = {};
 };
 

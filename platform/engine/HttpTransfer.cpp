@@ -85,10 +85,11 @@ struct HttpCallbacks {
 
     static int Verify(X509_STORE_CTX* ctx, void* self) {
         auto* t = static_cast<HttpTransfer*>(self);
-        // The host of this connection: the server name sent (which follows redirects), else the URL's host.
-        std::string host = t->_native->host;
-        auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(ctx, SSL_get_ex_data_X509_STORE_CTX_idx()));
-        if (const char* name = ssl ? SSL_get_servername(ssl, TLSEXT_NAMETYPE_host_name) : nullptr) host = name;
+        // The host of this connection is the one of the URL being fetched, which follows redirects; the server
+        // name sent would not do, as none is sent to an IP address.
+        const char* url = nullptr;
+        curl_easy_getinfo(t->_native->easy, CURLINFO_EFFECTIVE_URL, &url);
+        const std::string host = HostOf(url ? url : t->_url);
         X509_VERIFY_PARAM* param = X509_STORE_CTX_get0_param(ctx);
         if (X509_VERIFY_PARAM_set1_ip_asc(param, host.c_str()) != 1)
             X509_VERIFY_PARAM_set1_host(param, host.c_str(), host.size());
@@ -114,7 +115,6 @@ HttpTransfer::HttpTransfer(std::string url, HttpOptions options, Sink sink)
     CURL* easy = curl_easy_init();
     if (!easy) throw Core::InvalidOperationException(u"Cannot create an HTTP transfer.");
     _native->easy = easy;
-    _native->host = HostOf(_url);
     curl_easy_setopt(easy, CURLOPT_URL, _url.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -216,6 +217,43 @@ TEST_F(HttpsTest, RedirectsFromHttpsStayOnHttps) {
     auto followed = Fetch(app, secure.BaseUrl() + "/to-https");
     EXPECT_EQ(followed->result(), Result::Success);
     EXPECT_EQ(followed->text().ToUtf8(), "secret");
+}
+
+// No server name is sent to an IP address, so the host to judge a certificate against after a redirect is the
+// one of the URL redirected to, not the one first asked.
+TEST_F(HttpsTest, AfterARedirectToAnAddressTheCertificateIsJudgedAgainstThatAddress) {
+    LeafOptions nameOnly;
+    nameOnly.hosts = {"localhost"};
+    LeafOptions addressOnly;
+    addressOnly.hosts = {"127.0.0.1"};
+    struct Case {
+        const char* name;
+        LeafOptions target;
+        Result result;
+    } cases[] = {
+        {"issued for the first host only", nameOnly, Result::ConnectionError},
+        {"issued for the address", addressOnly, Result::Success},
+    };
+    Application app(Trusting());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Certificate leaf = authority.Issue(c.target);
+        TestServer target(leaf);
+        target.Get("/f", [](const TestRequest&) { return TestResponse{200, "secret"}; });
+        const int port = target.Start();
+        TestServer first(authority.Issue(nameOnly));
+        first.Get("/go", [port](const TestRequest&) {
+            return TestResponse{302, "", "text/plain", {{"Location", fmt::format("https://127.0.0.1:{}/f", port)}}};
+        });
+        first.Start();
+        auto accepting = Core::New<RecordingHandler>(true);
+
+        auto request = Fetch(app, first.BaseUrl() + "/go", accepting);
+        EXPECT_EQ(accepting->seen, leaf.CertificateDer());
+        EXPECT_EQ(accepting->platformVerdict.load(), c.result == Result::Success);
+        EXPECT_EQ(request->result(), c.result);
+        EXPECT_EQ(target.Hits("/f"), c.result == Result::Success ? 1 : 0);
+    }
 }
 
 TEST_F(HttpsTest, WithoutTheExtraAuthorityTheTestCertificateIsRefused) {
