@@ -24,7 +24,8 @@ CsvReader::CsvReader(Core::Ref<Core::TextReader> reader, CsvConfiguration config
     }
     _special[u'"'] = _special[u'\r'] = _special[u'\n'] = true;
     if (_delimiter < 0x80) _special[_delimiter] = true;
-    _buffer.resize(BufferUnits);
+    // One unit more than a block: Fill puts a double quote after the units read, which ends every scan.
+    _buffer.resize(BufferUnits + 1);
 }
 
 CsvReader::~CsvReader() {
@@ -64,7 +65,8 @@ bool CsvReader::Fill() {
     if (_next < _end) return true;
     if (_atEnd) return false;
     _next = 0;
-    _end = _reader->Read(std::span<char16_t>(_buffer.data(), _buffer.size()));
+    _end = _reader->Read(std::span<char16_t>(_buffer.data(), BufferUnits));
+    _buffer[_end] = u'"';
     _atEnd = _end == 0;
     return !_atEnd;
 }
@@ -85,7 +87,7 @@ bool CsvReader::ReadPlainCell() {
         if (!Fill()) return false;
         const char16_t* data = _buffer.data();
         std::size_t stop = _next;
-        while (stop < _end && !IsSpecial(data[stop]))
+        while (!IsSpecial(data[stop]))
             ++stop;
         _text.append(data + _next, stop - _next);
         _next = stop;
@@ -106,7 +108,7 @@ bool CsvReader::ReadQuotedCell() {
         if (!Fill()) ThrowMalformed(u"a quoted cell that is not closed");
         const char16_t* data = _buffer.data();
         std::size_t stop = _next;
-        while (stop < _end && data[stop] != u'"')
+        while (data[stop] != u'"')
             ++stop;
         _text.append(data + _next, stop - _next);
         _next = stop;
