@@ -102,6 +102,8 @@ void AdSdkImp::AnswerLoad(bool loaded) {
 }
 
 Tasks::VoidTask AdSdkImp::OnRewardAsync(bool isGet) {
+    // The delivery may resume on the main thread after every other owner has let this instance go.
+    const auto keep = Self();
     co_await Tasks::SwitchToMainThread{};
     std::function<void(bool)> onReward;
     {

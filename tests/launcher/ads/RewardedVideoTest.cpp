@@ -24,6 +24,14 @@ TEST_F(AdSdkImpTest, BeforeInitialisationLoadAndShowAnswerFalseAtOnceWithOneErro
     Script::Raise(Ads::RewardedVideoEvent::Rewarded, Text(u"rv"));
     Settle();
     EXPECT_EQ(shown.Get(), Strings{"false"});
+
+    // The ready test and the native operations do not wait for the initialisation.
+    Script::SetReady(Text(u"rv"), true);
+    EXPECT_TRUE(ad->IsHaveReadyAd(Text(u"rv")));
+    ad->LoadNativeAd(Text(u"n"), 320, 50, Text(u"shop"), false, nullptr);
+    EXPECT_EQ(Script::Calls(),
+              (Strings{R"(RewardedVideo.IsReady("rv"))",
+                       R"(NativeAd.Load("n", {"native_ad_size":{"width":320,"height":50,"usesPixel":false}}))"}));
 }
 
 TEST_F(AdSdkImpTest, ShowOfAReadyAdDeliversItsOutcomeOnceOnTheMainThread) {
@@ -128,6 +136,20 @@ TEST_F(AdSdkImpTest, TheStoredLoadCallbackAnswersOneLoadResultOnly) {
     Script::Release();
     Settle();
     EXPECT_EQ(shown.Get(), Strings{"true"}) << "the viewer's reward is delivered";
+}
+
+TEST_F(AdSdkImpTest, ANativeLoadFailureIsLoggedButAnswersNoRewardedLoad) {
+    Script::NextLoad(Ads::LoadOutcome::Success(When::OnRelease));
+    Answers loaded;
+    ad->LoadVideo(loaded.Callback(), 1, Text(u"A"), Text(u"rv"));
+    Script::Raise(Ads::NativeAdEvent::LoadFailed, Text(u"n"), Text(u"9"), Text(u"none"));
+    Script::WaitIdle();
+    EXPECT_TRUE(loaded.Get().empty());
+    EXPECT_EQ(log.Messages(), Strings{"Developer callback onAdLoadFail :n--erg.code:9--msg:none"});
+
+    Script::Release();
+    Script::WaitIdle();
+    EXPECT_EQ(loaded.Get(), Strings{"true off main"}) << "the rewarded load's own result still answers it";
 }
 
 TEST_F(AdSdkImpTest, LoadOfAReadyAdAnswersAtOnceAndLeavesTheStoredCallbackInPlace) {
