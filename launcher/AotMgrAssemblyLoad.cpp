@@ -22,7 +22,11 @@ Tasks::VoidTask AotMgr::GotoAot2HotScene() {
     Core::Ref<Assets::TextAsset> asset = handle->GetAsset<Assets::TextAsset>();
     if (!asset) throw Core::InvalidCastException(u"Assets/Res/Aot2Hot/Raw/Aot2Hot.bytes is not a text asset");
     Core::Ref<Core::ByteArray> image = VorqDecryptionServices::Decrypt(asset->SharedBytes());
-    if (Files::Sha256Hex(*image) != ExpectedAot2HotDigest()) {
+    const std::string digest = Files::Sha256Hex(*image);
+    if (digest != ExpectedAot2HotDigest()) {
+        // Rejected code must be told apart from a network fault: the log says what was expected and found.
+        Engine::Debug::LogError(Core::String::FromUtf8(fmt::format(
+            "Aot2Hot.bytes rejected: its SHA-256 is {}, the build expects {}", digest, ExpectedAot2HotDigest())));
         QuitGame();
         co_return;
     }

@@ -14,6 +14,7 @@
 
 #include "platform/assets/PartialFiles.h"
 #include "platform/engine/HttpSession.h"
+#include "platform/engine/Log.h"
 #include "platform/files/Sha256.h"
 
 namespace Assets {
@@ -172,6 +173,8 @@ private:
     void Retry(Transfer& t, const std::string& error) {
         t.file.reset();
         RemoveQuietly(t.temp);
+        Engine::Debug::LogWarning(Core::String::FromUtf8(
+            fmt::format("Assets: download try {} of {} failed: {}", t.attempt + 1, _limits.retries + 1, error)));
         if (t.attempt < _limits.retries) {
             _pending.push_back({t.job, t.attempt + 1});
             return;

@@ -31,7 +31,8 @@ struct HostAnswer {
 using BodyCheck = std::function<std::optional<std::string>(std::string_view body)>;
 
 // Asks the main host and, when its request fails or its body does not pass `check` (a portal's page, a
-// truncated file), the fallback host; blocks the calling thread.
+// truncated file), the fallback host; blocks the calling thread. Writes each failed request (URL, then status
+// or reason) and the switch to the fallback host to the log as warnings.
 HostAnswer FetchFromHosts(const RemoteUrls& urls, const Engine::HttpOptions& options, const BodyCheck& check);
 
 }  // namespace Assets

@@ -16,6 +16,7 @@
 #include "platform/base/MemoryStream.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/HttpOptions.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneDescription.h"
 
 namespace Assets {
@@ -141,6 +142,14 @@ Core::Ref<InitializeOperation> Package::InitializeAsync(HostModeParameters param
     auto op = Core::New<InitializeOperation>();
     op->Begin();
     Engine::Application::Post([op, state = _state] {
+        try {
+            state->cache->CreateFolder();
+        } catch (const Core::IOException& e) {
+            Engine::Debug::LogError(Core::String(u"Assets: cannot initialise package ") + state->name + u": " +
+                                    e.Message());
+            op->Fail(e.Message());
+            return;
+        }
         std::optional<std::string> version = state->cache->ActiveVersion();
         std::optional<std::string> text = version ? state->cache->ManifestText(*version) : std::nullopt;
         if (text) {

@@ -29,8 +29,9 @@ public:
     const Core::String& PackageName() const noexcept;
 
     // Initialises the package in host mode: a remote server with a local cache. A cached active version
-    // is loaded so that cached assets can be used. Raises Core::ArgumentNullException without a remote
-    // service and Core::InvalidOperationException when already initialised.
+    // is loaded so that cached assets can be used; a cache folder that cannot be made fails the operation. Raises
+    // Core::ArgumentNullException without a remote service and Core::InvalidOperationException when already
+    // initialised.
     Core::Ref<InitializeOperation> InitializeAsync(HostModeParameters parameters);
     // Asks the hosts (main, then fallback) for the current version; `appendTimeTicks` adds a time stamp
     // to the request so that no cache on the way answers it.

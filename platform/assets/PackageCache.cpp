@@ -32,6 +32,13 @@ PackageCache::PackageCache(std::filesystem::path root, std::string package) : _p
     _folder = std::move(root) / _package;
 }
 
+void PackageCache::CreateFolder() const {
+    std::error_code ec;
+    std::filesystem::create_directories(_folder, ec);
+    if (ec)
+        throw Core::IOException(fmt::format("cannot create the cache folder {}: {}", _folder.string(), ec.message()));
+}
+
 std::filesystem::path PackageCache::FilePath(std::string_view name) const {
     Files::RequirePlainFileName(name, "manifest file name");
     return _folder / "files" / std::string(name);

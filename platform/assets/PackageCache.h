@@ -16,6 +16,9 @@ class PackageCache {
 public:
     PackageCache(std::filesystem::path root, std::string package);
 
+    // Makes the cache folder when it is not there yet. Raises Core::IOException when it cannot be made.
+    void CreateFolder() const;
+
     // Where the package file `name` lives once downloaded.
     std::filesystem::path FilePath(std::string_view name) const;
     // Where the package file `name` is written while it downloads, outside the folder of the files.

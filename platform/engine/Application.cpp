@@ -4,11 +4,13 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "platform/base/Exceptions.h"
 #include "platform/engine/FailureLog.h"
 #include "platform/engine/LoadHooks.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SplashScreen.h"
 #include "platform/engine/TrustStore.h"
@@ -131,6 +133,7 @@ void Application::Quit(int exitCode) {
     if (app._quit) return;
     app._quit = true;
     app._exitCode = exitCode;
+    Debug::Log(Core::String::FromUtf8("Application: quit requested with exit code " + std::to_string(exitCode)));
 }
 
 double Time::time() { return Application::Current().Time(); }

@@ -76,7 +76,7 @@ public:
     // True when called on the main thread of the running application.
     static bool IsMainThread();
 
-    // Asks the application to end after the current frame.
+    // Asks the application to end after the current frame, noting the request and its code in the log.
     static void Quit(int exitCode = 0);
     // True once quit was requested.
     bool IsQuitRequested() const noexcept { return _quit; }

@@ -18,6 +18,10 @@
 
 namespace BootTest {
 
+// The line in which the engine notes the launcher's exit request.
+inline const std::string QuitLine =
+    "Application: quit requested with exit code " + std::to_string(Aot::AotMgr::BootFailedExitCode);
+
 // Owns the server, the application and the log capture of one boot; cleans the process-wide state up.
 class BootFixture : public ::testing::Test {
 public:

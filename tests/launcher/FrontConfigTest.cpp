@@ -230,7 +230,12 @@ TEST_F(FrontConfigStage, EightFailuresGiveSevenRetryLinesThenTheExitAndNoPackage
             const std::string& line = errors[static_cast<std::size_t>(7 - k)];
             EXPECT_TRUE(line.starts_with(RetryHead(k, front + "/StandaloneWindows64.json", c.failure))) << line;
         }
-        EXPECT_EQ(log.Entries().size(), 7u);
+        // The engine's note of the exit request is the only other line.
+        EXPECT_EQ(log.Messages(), [&] {
+            auto lines = errors;
+            lines.push_back(BootTest::QuitLine);
+            return lines;
+        }());
         EXPECT_FALSE(PackageStageStarted());
         EXPECT_EQ(AotConfig::frontConfig->focusVersion, u"0.0.0");
         TearDown();
@@ -256,8 +261,10 @@ TEST_F(FrontConfigStage, StartedWithOneOrLessTheFirstFailureRequestsTheExitWitho
         Aot::AotMgrTestAccess::InitConfigStart(Launcher(), tryTime);
         ASSERT_TRUE(StepUntil([&] { return app->IsQuitRequested(); })) << tryTime;
         EXPECT_EQ(app->ExitCode(), Aot::AotMgr::BootFailedExitCode);
-        EXPECT_TRUE(log.Entries().empty()) << tryTime;
+        // No line of the launcher's: only the engine notes the exit request.
+        EXPECT_EQ(log.Messages(), std::vector<std::string>{BootTest::QuitLine}) << tryTime;
         TearDown();
+        log.Clear();
         releaseHandlers = false;
         SetUp();
     }

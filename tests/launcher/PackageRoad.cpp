@@ -36,6 +36,14 @@ const Demo::CertificateAuthority& Authority() {
     return authority;
 }
 
+// A line in which a stand-in reports a failure on the road or the exit request, rather than a line that the
+// launcher or the module writes.
+bool IsStandInReport(const Engine::LogEntry& entry) {
+    const std::string message = entry.message.ToUtf8();
+    return (entry.type != Engine::LogType::Log && message.starts_with("Assets: ")) ||
+           message.starts_with("Application: ");
+}
+
 }  // namespace
 
 Demo::Certificate HostCertificate(const Demo::LeafOptions& options) { return Authority().Issue(options); }
@@ -139,7 +147,10 @@ BootOutcome Boot(const Demo::AssetHost& main, const Demo::AssetHost& fallback, c
         if (auto scene = app.Scenes().ActiveScene()) outcome.activeScene = scene->name().ToUtf8();
     }
     Engine::Debug::SetConsoleOutput(true);
-    outcome.lines = capture.Messages();
+    outcome.log = capture.Entries();
+    for (const Engine::LogEntry& entry : outcome.log) {
+        if (!IsStandInReport(entry)) outcome.lines.push_back(entry.message.ToUtf8());
+    }
     Assets::PackageManager::Destroy();
     return outcome;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "examples/server/AssetServer.h"
+#include "platform/engine/Log.h"
 
 namespace PackageRoadTest {
 
@@ -49,8 +50,12 @@ private:
 
 // What one boot left behind.
 struct BootOutcome {
-    // Every log line, in order.
+    // The log lines of the launcher, the package manager's loads and the module, in order: every line of
+    // `log` but the stand-ins' reports of failed requests and tries, of the switch to the fallback host and
+    // of the exit request.
     std::vector<std::string> lines;
+    // Every log line, in order.
+    std::vector<Engine::LogEntry> log;
     bool quitRequested = false;
     // The exit code the application was asked for; 0 while no exit was requested.
     int exitCode = 0;

@@ -11,15 +11,18 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "launcher/Aot2HotDigest.h"
 #include "launcher/AotMgr.h"
 #include "platform/assets/PackageManifest.h"
 #include "platform/assets/RemoteLayout.h"
 #include "platform/files/Sha256.h"
 #include "platform/files/WholeFile.h"
+#include "tests/launcher/BootFixture.h"
 #include "tests/launcher/PackageRoad.h"
 
 namespace {
@@ -238,6 +241,91 @@ TEST(PackageStages, AFailingVersionRequestStopsBeforeTheManifest) {
     EXPECT_EQ(main.Hits(kVersionFile), 1);
     EXPECT_EQ(main.Hits(kManifestFile) + fallback.Hits(kManifestFile), 0);
     EXPECT_EQ(outcome.activeScene, "Boot");
+}
+
+// Each way in which the road gives up writes why to the log before the engine notes the exit request: the
+// failed requests with their host and status at warning level and the switch to the fallback host, the
+// cache that cannot be made, the module image that the digest check rejects.
+TEST(PackageStages, EveryQuitPathLogsItsReason) {
+    using Engine::LogType;
+    struct Line {
+        LogType type;
+        std::string pattern;
+    };
+    struct Case {
+        const char* name;
+        std::set<std::string> missing;
+        bool damagedImage = false;
+        bool cacheBlocked = false;
+        // The lines each quit path must write, in this order (and others between), as regular expressions in
+        // which MAIN and FALLBACK stand for the hosts' base URLs.
+        std::vector<Line> reasons;
+    };
+    const std::string digest = "[0-9a-f]{64}";
+    const Case cases[] = {
+        {"version on neither host",
+         {kVersionFile},
+         false,
+         false,
+         {{LogType::Warning, "Assets: request failed: MAIN/" + kVersionFile + "\\?t=[0-9]+: HTTP 404"},
+          {LogType::Warning, "Assets: the main host failed, trying the fallback host: FALLBACK/" + kVersionFile + ".*"},
+          {LogType::Warning, "Assets: request failed: FALLBACK/" + kVersionFile + "\\?t=[0-9]+: HTTP 404"}}},
+        {"manifest on neither host",
+         {kManifestFile},
+         false,
+         false,
+         {{LogType::Warning, "Assets: request failed: MAIN/" + kManifestFile + ": HTTP 404"},
+          {LogType::Warning, "Assets: the main host failed, trying the fallback host: FALLBACK/" + kManifestFile},
+          {LogType::Warning, "Assets: request failed: FALLBACK/" + kManifestFile + ": HTTP 404"}}},
+        {"cache that cannot be made",
+         {},
+         false,
+         true,
+         {{LogType::Error, "Assets: cannot initialise package DefaultPackage: cannot create the cache folder .*"}}},
+        {"module image that fails the digest check",
+         {},
+         true,
+         false,
+         {{LogType::Error, "Aot2Hot.bytes rejected: its SHA-256 is " + digest + ", the build expects " +
+                               std::string(Aot::ExpectedAot2HotDigest())}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder("reasons");
+        fs::path package =
+            PatchedPackage(folder.Path() / "package", [&](Assets::PackageManifest& manifest, std::string& bundle) {
+                if (!c.damagedImage) return;
+                auto where = manifest.Find("Assets/Res/Aot2Hot/Raw/Aot2Hot.bytes");
+                bundle[where->asset->offset + where->asset->size / 2] ^= 1;
+            });
+        fs::path cache = folder.Path() / "cache";
+        // A cache folder below a plain file cannot be made, whoever runs the test.
+        if (c.cacheBlocked) {
+            Files::WriteFileAtomically(folder.Path() / "file", "not a folder");
+            cache = folder.Path() / "file" / "cache";
+        }
+        Demo::HostFaults faults;
+        faults.missing = c.missing;
+        Demo::AssetHost main(package, faults, PackageRoadTest::HostCertificate());
+        Demo::AssetHost fallback(package, faults, PackageRoadTest::HostCertificate());
+
+        BootOutcome outcome = Boot(main, fallback, cache);
+        ASSERT_TRUE(outcome.quitRequested);
+        auto next = outcome.log.begin();
+        for (Line reason : c.reasons) {
+            for (auto [host, url] : {std::pair{"MAIN", main.BaseUrl()}, std::pair{"FALLBACK", fallback.BaseUrl()}}) {
+                for (std::size_t at; (at = reason.pattern.find(host)) != std::string::npos;)
+                    reason.pattern.replace(at, std::string_view(host).size(), url);
+            }
+            const std::regex pattern(reason.pattern);
+            next = std::find_if(next, outcome.log.end(), [&](const Engine::LogEntry& entry) {
+                return entry.type == reason.type && std::regex_match(entry.message.ToUtf8(), pattern);
+            });
+            ASSERT_NE(next, outcome.log.end()) << reason.pattern;
+        }
+        ASSERT_FALSE(outcome.log.empty());
+        EXPECT_EQ(outcome.log.back().message.ToUtf8(), BootTest::QuitLine);
+    }
 }
 
 TEST(PackageStages, BadDownloadsAreTriedAgainThenReportedAndNeverCached) {
