@@ -77,11 +77,7 @@ void NativeAd::Load(const Core::String& placementId,
     auto& state = SdkState::Get();
     std::lock_guard lock(state.mutex);
     state.Record("NativeAd.Load(" + Detail::Quoted(placementId) + ", " + SettingsJson(settings) + ")");
-    LoadOutcome outcome;
-    if (!state.nativeLoads.empty()) {
-        outcome = std::move(state.nativeLoads.front());
-        state.nativeLoads.pop_front();
-    }
+    const LoadOutcome outcome = Detail::TakeNext(state.nativeLoads);
     state.Schedule(outcome.when, [placementId, outcome] {
         auto info = Core::New<CallbackInfo>(placementId, Core::String(u""), 0.0);
         if (outcome.succeeds)

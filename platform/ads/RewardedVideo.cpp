@@ -73,11 +73,7 @@ void RewardedVideo::Load(const Core::String& placementId, const Core::Ref<Map>& 
     auto& state = SdkState::Get();
     std::lock_guard lock(state.mutex);
     state.Record("RewardedVideo.Load(" + Detail::Quoted(placementId) + ", " + MapJson(extra) + ")");
-    LoadOutcome outcome;
-    if (!state.loads.empty()) {
-        outcome = std::move(state.loads.front());
-        state.loads.pop_front();
-    }
+    const LoadOutcome outcome = Detail::TakeNext(state.loads);
     state.Schedule(outcome.when, [placementId, outcome] {
         if (outcome.succeeds) {
             {
@@ -104,11 +100,7 @@ void RewardedVideo::Show(const Core::String& placementId, const Core::Ref<Map>& 
         });
         return;
     }
-    ShowOutcome outcome;
-    if (!state.shows.empty()) {
-        outcome = std::move(state.shows.front());
-        state.shows.pop_front();
-    }
+    const ShowOutcome outcome = Detail::TakeNext(state.shows);
     state.Schedule(outcome.when, [outcome, placementId, scenario] { Play(outcome, placementId, scenario); });
 }
 

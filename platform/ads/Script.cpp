@@ -1,5 +1,7 @@
 #include "platform/ads/Script.h"
 
+#include <utility>
+
 #include "platform/ads/EventThread.h"
 #include "platform/ads/NativeAd.h"
 #include "platform/ads/RewardedVideo.h"
@@ -21,6 +23,14 @@ void ClearAll(Events& e) {
 
 Core::Ref<CallbackInfo> Info(const Core::String& placementId) {
     return Core::New<CallbackInfo>(placementId, Core::String(u""), 0.0);
+}
+
+// Runs `edit` on the SDK's state with its lock held and gives back what it gives.
+template <typename Edit>
+auto WithState(Edit&& edit) {
+    auto& state = SdkState::Get();
+    std::lock_guard lock(state.mutex);
+    return edit(state);
 }
 
 }  // namespace
@@ -55,49 +65,39 @@ void Script::Reset() {
 }
 
 void Script::NextInit(InitOutcome outcome) {
-    auto& state = SdkState::Get();
-    std::lock_guard lock(state.mutex);
-    state.inits.push_back(std::move(outcome));
+    WithState([&](SdkState& state) { state.inits.push_back(std::move(outcome)); });
 }
 
 void Script::NextLoad(LoadOutcome outcome) {
-    auto& state = SdkState::Get();
-    std::lock_guard lock(state.mutex);
-    state.loads.push_back(std::move(outcome));
+    WithState([&](SdkState& state) { state.loads.push_back(std::move(outcome)); });
 }
 
 void Script::NextNativeLoad(LoadOutcome outcome) {
-    auto& state = SdkState::Get();
-    std::lock_guard lock(state.mutex);
-    state.nativeLoads.push_back(std::move(outcome));
+    WithState([&](SdkState& state) { state.nativeLoads.push_back(std::move(outcome)); });
 }
 
 void Script::NextShow(ShowOutcome outcome) {
-    auto& state = SdkState::Get();
-    std::lock_guard lock(state.mutex);
-    state.shows.push_back(std::move(outcome));
+    WithState([&](SdkState& state) { state.shows.push_back(std::move(outcome)); });
 }
 
 void Script::SetLocation(std::int32_t location, When when) {
-    auto& state = SdkState::Get();
-    std::lock_guard lock(state.mutex);
-    state.location = location;
-    state.locationWhen = when;
+    WithState([&](SdkState& state) {
+        state.location = location;
+        state.locationWhen = when;
+    });
 }
 
 void Script::SetConsentLevel(std::int32_t level) {
-    auto& state = SdkState::Get();
-    std::lock_guard lock(state.mutex);
-    state.consentLevel = level;
+    WithState([&](SdkState& state) { state.consentLevel = level; });
 }
 
 void Script::SetReady(const Core::String& placementId, bool ready) {
-    auto& state = SdkState::Get();
-    std::lock_guard lock(state.mutex);
-    if (ready)
-        state.ready.insert(std::u16string(placementId.View()));
-    else
-        state.ready.erase(std::u16string(placementId.View()));
+    WithState([&](SdkState& state) {
+        if (ready)
+            state.ready.insert(std::u16string(placementId.View()));
+        else
+            state.ready.erase(std::u16string(placementId.View()));
+    });
 }
 
 void Script::Raise(RewardedVideoEvent event, const Core::String& placementId, const Core::String& errorCode,
@@ -149,27 +149,17 @@ void Script::Raise(NativeAdEvent event, const Core::String& placementId, const C
 }
 
 void Script::Release() {
-    std::vector<std::function<void()>> held;
-    {
-        auto& state = SdkState::Get();
-        std::lock_guard lock(state.mutex);
-        held.swap(state.held);
-    }
-    EventThread::Get().Post(std::move(held));
+    EventThread::Get().Post(WithState([](SdkState& state) { return std::exchange(state.held, {}); }));
 }
 
 void Script::WaitIdle() { EventThread::Get().WaitIdle(); }
 
 std::vector<std::string> Script::Calls() {
-    auto& state = SdkState::Get();
-    std::lock_guard lock(state.mutex);
-    return state.calls;
+    return WithState([](SdkState& state) { return state.calls; });
 }
 
 void Script::ClearCalls() {
-    auto& state = SdkState::Get();
-    std::lock_guard lock(state.mutex);
-    state.calls.clear();
+    WithState([&](SdkState& state) { state.calls.clear(); });
 }
 
 }  // namespace Ads

@@ -50,11 +50,7 @@ void Sdk::Init(const Core::String& appId, const Core::String& appKey, const Core
     auto& state = SdkState::Get();
     std::lock_guard lock(state.mutex);
     state.Record("Sdk.Init(" + Detail::Quoted(appId) + ", " + Detail::Quoted(appKey) + ", " + Listener(listener) + ")");
-    InitOutcome outcome;
-    if (!state.inits.empty()) {
-        outcome = std::move(state.inits.front());
-        state.inits.pop_front();
-    }
+    const InitOutcome outcome = Detail::TakeNext(state.inits);
     if (!listener) return;
     state.Schedule(outcome.when, [listener, outcome] {
         if (outcome.succeeds)

@@ -38,6 +38,15 @@ struct SdkState {
     std::int32_t lastSerial = 0;
 };
 
+// The first scripted answer of a queue, taken out; the default answer when none is queued. With the lock held.
+template <typename Outcome>
+Outcome TakeNext(std::deque<Outcome>& queue) {
+    if (queue.empty()) return {};
+    Outcome next = std::move(queue.front());
+    queue.pop_front();
+    return next;
+}
+
 // A text as a JSON string value, for the call record.
 std::string Quoted(const Core::String& text);
 
