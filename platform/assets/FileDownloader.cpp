@@ -12,10 +12,10 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/assets/PartialFiles.h"
 #include "platform/engine/HttpSession.h"
 #include "platform/engine/Log.h"
 #include "platform/files/Sha256.h"
+#include "platform/files/WriterFiles.h"
 
 namespace Assets {
 namespace {
@@ -98,7 +98,7 @@ private:
         t->job = p.job;
         t->attempt = p.attempt;
         const std::string& url = (p.attempt % 2 == 0 || job.fallbackUrl.empty()) ? job.mainUrl : job.fallbackUrl;
-        t->temp = UniquePartialPath(job.partial);
+        t->temp = Files::UniqueWriterPath(job.partial);
         std::error_code ec;
         std::filesystem::create_directories(job.target.parent_path(), ec);
         std::filesystem::create_directories(job.partial.parent_path(), ec);
@@ -217,7 +217,7 @@ int DownloadFiles(std::span<const DownloadJob> jobs, const DownloadLimits& limit
     for (const DownloadJob& job : jobs)
         partialFolders.insert(job.partial.parent_path());
     for (const std::filesystem::path& folder : partialFolders)
-        RemoveOrphanedPartials(folder);
+        Files::RemoveOrphanedWriterFiles(folder);
     Batch batch(jobs, limits, observer);
     return batch.Run(cancel);
 }

@@ -12,16 +12,19 @@
 #include "platform/files/FileNames.h"
 #include "platform/files/Sha256.h"
 #include "platform/files/WholeFile.h"
+#include "platform/files/WriterFiles.h"
 
 namespace Assets {
 
 namespace {
 
 // Writes `bytes` to `path` unless the file there holds exactly them already: a boot that changes nothing in
-// the cache writes nothing, and so needs no free space.
+// the cache writes nothing, and so needs no free space. A write first removes the temporary files that killed
+// writers left beside `path`.
 void WriteIfChanged(const std::filesystem::path& path, std::string_view bytes) {
     const std::optional<std::string> current = Files::ReadWholeFile(path);
     if (current && *current == bytes) return;
+    Files::RemoveOrphanedWriterFiles(path.parent_path());
     Files::WriteFileAtomically(path, bytes);
 }
 

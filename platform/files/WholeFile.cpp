@@ -7,14 +7,16 @@
 #include <system_error>
 
 #include "platform/base/Exceptions.h"
+#include "platform/files/WriterFiles.h"
 
 namespace Files {
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    std::filesystem::path temp = path;
-    temp += ".write";
+    // A name of this write's own: another writer of `path` at the same time never truncates, renames or
+    // removes these bytes.
+    const std::filesystem::path temp = UniqueWriterPath(path);
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -11,8 +11,9 @@ namespace Files {
 // Reads the whole file at `path`, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
-// Writes `bytes` to `path` through a temporary name beside it, so that `path` holds either the old or the
-// whole new content. Raises Core::IOException on failure.
+// Writes `bytes` to `path` through a temporary name beside it that is this write's own (UniqueWriterPath),
+// so that `path` holds either the old or the whole new content and writers of the same file at once never
+// fail each other's writes. Raises Core::IOException on failure.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace Files

@@ -23,6 +23,7 @@
 #include "platform/files/Sha256.h"
 #include "platform/files/WholeFile.h"
 #include "tests/launcher/BootFixture.h"
+#include "tests/launcher/HeldRenames.h"
 #include "tests/launcher/PackageRoad.h"
 
 namespace {
@@ -386,30 +387,35 @@ TEST(PackageStages, AFileThatFailsVerificationMakesTheCachedManifestStale) {
     EXPECT_EQ(main.Hits(kManifestFile), 2);
 }
 
-// Partial files as a download killed mid-file leaves them ("<file>.<pid>.<n>"): the next download removes
-// those of processes that are gone and keeps those of running ones, this process included.
-TEST(PackageStages, ADownloadRemovesThePartialFilesOfEndedProcessesOnly) {
+// Temporary files as a download or a cache write killed mid-file leaves them ("<file>.<pid>.<n>"): the next
+// download or write beside them removes those of processes that are gone and keeps those of running ones, this
+// process included.
+TEST(PackageStages, DownloadsAndCacheWritesRemoveTheTemporaryFilesOfEndedProcessesOnly) {
     ScratchFolder cache("orphans");
     const pid_t ended = EndedProcess();
     const RunningProcess running;
     const fs::path partial = cache.Path() / "DefaultPackage/partial";
-    const std::vector<std::string> orphans{fmt::format("{}.{}.0", kBundle, ended),
-                                           fmt::format("tables.bundle.{}.12", ended)};
-    const std::vector<std::string> kept{fmt::format("{}.{}.0", kBundle, running.Pid()),
-                                        fmt::format("{}.{}.999999", kBundle, ::getpid()), "notes.txt", "x.0.0"};
-    for (const auto* names : {&orphans, &kept}) {
-        for (const std::string& name : *names)
-            Files::WriteFileAtomically(partial / name, "half a file");
+    const fs::path manifests = cache.Path() / "DefaultPackage/manifests";
+    const std::vector<fs::path> orphans{partial / fmt::format("{}.{}.0", kBundle, ended),
+                                        partial / fmt::format("tables.bundle.{}.12", ended),
+                                        manifests / fmt::format("{}.{}.3", kManifestFile, ended)};
+    const std::vector<fs::path> kept{partial / fmt::format("{}.{}.0", kBundle, running.Pid()),
+                                     partial / fmt::format("{}.{}.999999", kBundle, ::getpid()), partial / "notes.txt",
+                                     partial / "x.0.0",
+                                     manifests / fmt::format("{}.{}.1", kManifestFile, running.Pid())};
+    for (const auto* paths : {&orphans, &kept}) {
+        for (const fs::path& path : *paths)
+            Files::WriteFileAtomically(path, "half a file");
     }
     Demo::AssetHost main(PackageRoadTest::BuiltPackage(), {});
     Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {});
 
     BootOutcome outcome = Boot(main, fallback, cache.Path());
     EXPECT_EQ(outcome.lines, SuccessLines(true));
-    for (const std::string& name : orphans)
-        EXPECT_FALSE(fs::exists(partial / name)) << name;
-    for (const std::string& name : kept)
-        EXPECT_TRUE(fs::exists(partial / name)) << name;
+    for (const fs::path& path : orphans)
+        EXPECT_FALSE(fs::exists(path)) << path;
+    for (const fs::path& path : kept)
+        EXPECT_TRUE(fs::exists(path)) << path;
 }
 
 // A boot whose cache already holds the verified package has nothing to write: it gets through on a cache
@@ -425,6 +431,41 @@ TEST(PackageStages, AWarmBootNeedsNoWritableCache) {
     BootOutcome warm = Boot(main, fallback, cache.Path());
     EXPECT_FALSE(warm.quitRequested);
     EXPECT_EQ(warm.lines, SuccessLines(false));
+}
+
+// Two launchers on one cache: the second has written the manifest under its temporary name and not yet renamed
+// it into place while the first boots from start to end. Each writer has a temporary name of its own, so
+// neither fails the other's write, and no temporary file is left.
+TEST(PackageStages, TwoLaunchersOnOneCacheDoNotFailEachOthersWrites) {
+    using PackageRoadTest::HeldRenames;
+    ScratchFolder cache("shared");
+    const fs::path manifests = cache.Path() / "DefaultPackage/manifests";
+    auto entries = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(manifests))
+            names.insert(entry.path().filename().string());
+        return names;
+    };
+    HeldRenames second([&](const HeldRenames::Hold& hold) {
+        Demo::AssetHost main(PackageRoadTest::BuiltPackage(), {});
+        Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {});
+        BootOutcome outcome = Boot(main, fallback, cache.Path(), [&](const std::vector<std::string>&) {
+            hold();
+            return false;
+        });
+        return outcome.quitRequested || outcome.activeScene != "Aot2Hot" ? 1 : 0;
+    });
+    const HeldRenames::Wait held = second.WaitForRename(std::chrono::seconds(20));
+    if (held == HeldRenames::Wait::Unsupported) GTEST_SKIP() << "this system cannot hold another process's renames";
+    ASSERT_EQ(held, HeldRenames::Wait::Held);
+    ASSERT_EQ(entries().size(), 1u);
+    ASSERT_FALSE(fs::exists(manifests / kManifestFile));
+
+    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), {});
+    Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {});
+    EXPECT_EQ(Boot(main, fallback, cache.Path()).lines, SuccessLines(true));
+    EXPECT_EQ(second.Finish(std::chrono::seconds(20)), 0);
+    EXPECT_EQ(entries(), std::set<std::string>{kManifestFile});
 }
 
 TEST(PackageStages, AnImageThatDoesNotMatchTheDigestIsNeverLoaded) {

@@ -1,4 +1,4 @@
-#include "platform/assets/PartialFiles.h"
+#include "platform/files/WriterFiles.h"
 
 #include <fmt/format.h>
 #include <signal.h>
@@ -14,10 +14,10 @@
 #include <string_view>
 #include <system_error>
 
-namespace Assets {
+namespace Files {
 namespace {
 
-// The process id in a partial file's name "<file>.<pid>.<n>", or nothing for any other name.
+// The process id in a writer's name "<file>.<pid>.<n>", or nothing for any other name.
 std::optional<pid_t> WriterOf(std::string_view name) {
     const std::size_t counterDot = name.rfind('.');
     if (counterDot == std::string_view::npos || counterDot == 0) return std::nullopt;
@@ -42,14 +42,14 @@ bool Running(pid_t pid) { return pid == ::getpid() || ::kill(pid, 0) == 0 || err
 
 }  // namespace
 
-std::filesystem::path UniquePartialPath(const std::filesystem::path& partial) {
+std::filesystem::path UniqueWriterPath(const std::filesystem::path& path) {
     static std::atomic<std::uint64_t> next = 0;
-    std::filesystem::path path = partial;
-    path += fmt::format(".{}.{}", ::getpid(), next.fetch_add(1));
-    return path;
+    std::filesystem::path unique = path;
+    unique += fmt::format(".{}.{}", ::getpid(), next.fetch_add(1));
+    return unique;
 }
 
-void RemoveOrphanedPartials(const std::filesystem::path& folder) {
+void RemoveOrphanedWriterFiles(const std::filesystem::path& folder) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code ignored;
@@ -59,4 +59,4 @@ void RemoveOrphanedPartials(const std::filesystem::path& folder) {
     }
 }
 
-}  // namespace Assets
+}  // namespace Files
