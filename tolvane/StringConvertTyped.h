@@ -66,10 +66,17 @@ void StringConvert::To(const Core::String& text, Core::Ref<Core::List<T>>& resul
     }
     if (text.empty()) return;
     const std::span<const char16_t> separators = SeparatorsOr(separator, DefaultListSeparators);
+    const std::u16string_view view = text.View();
     auto& items = result->Items();
-    items.reserve(Detail::CountPieces(text.View(), separators));
-    Detail::ForEachPiece(text.View(), separators,
-                         [&items](std::u16string_view piece) { items.push_back(ToValue<T>(piece)); });
+    // A list that is used again already has room; otherwise it grows once, by what the rest of the text
+    // holds, when it is first full.
+    Detail::ForEachPiece(view, separators, [&](std::u16string_view piece) {
+        if (items.size() == items.capacity()) {
+            const auto done = static_cast<std::size_t>(piece.data() - view.data());
+            items.reserve(items.size() + Detail::CountPieces(view.substr(done), separators));
+        }
+        items.push_back(ToValue<T>(piece));
+    });
 }
 
 template <typename T>

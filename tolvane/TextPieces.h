@@ -3,25 +3,49 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace Tolvane::Detail {
 
-// True when `c` is one of `separators`.
-constexpr bool IsSeparator(char16_t c, std::span<const char16_t> separators) noexcept {
-    for (const char16_t s : separators) {
-        if (s == c) return true;
+// A set of separator characters, tested in one step for the characters below 64 (where every usual
+// separator lies) and by a search of the given characters for the others.
+class SeparatorSet {
+public:
+    explicit SeparatorSet(std::span<const char16_t> separators) noexcept : _separators(separators) {
+        for (const char16_t s : separators) {
+            if (s < 64) {
+                _low |= std::uint64_t{1} << s;
+            } else {
+                _high = true;
+            }
+        }
     }
-    return false;
-}
+
+    // True when `c` is one of the separators.
+    bool Contains(char16_t c) const noexcept {
+        if (c < 64) return ((_low >> c) & 1) != 0;
+        if (!_high) return false;
+        for (const char16_t s : _separators) {
+            if (s == c) return true;
+        }
+        return false;
+    }
+
+private:
+    std::span<const char16_t> _separators;
+    std::uint64_t _low = 0;
+    bool _high = false;
+};
 
 // Calls `onPiece` with every non-empty piece of `text` cut at each character of `separators`, in order.
 template <typename F>
 void ForEachPiece(std::u16string_view text, std::span<const char16_t> separators, F&& onPiece) {
+    const SeparatorSet set(separators);
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!IsSeparator(text[i], separators)) continue;
+        if (!set.Contains(text[i])) continue;
         if (i > start) onPiece(text.substr(start, i - start));
         start = i + 1;
     }
@@ -36,9 +60,10 @@ inline std::size_t CountPieces(std::u16string_view text, std::span<const char16_
 }
 
 // Where `entry` is cut into key and value: the first character of `separators`, npos when none is there.
-constexpr std::size_t KeyValueCut(std::u16string_view entry, std::span<const char16_t> separators) noexcept {
+inline std::size_t KeyValueCut(std::u16string_view entry, std::span<const char16_t> separators) noexcept {
+    const SeparatorSet set(separators);
     for (std::size_t i = 0; i < entry.size(); ++i) {
-        if (IsSeparator(entry[i], separators)) return i;
+        if (set.Contains(entry[i])) return i;
     }
     return std::u16string_view::npos;
 }

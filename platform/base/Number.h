@@ -20,6 +20,7 @@
 #include <type_traits>
 
 #include "platform/base/CultureInfo.h"
+#include "platform/base/IntegerParse.h"
 #include "platform/base/String.h"
 
 namespace Core {
@@ -33,9 +34,6 @@ concept NumberKind = std::same_as<T, std::int8_t> || std::same_as<T, std::uint8_
     std::same_as<T, double>;
 
 namespace Number {
-
-// The outcome of reading a number: read, text of the wrong form, or value outside the type's range.
-enum class ParseStatus { Ok, Format, Overflow };
 
 // The platform name of a number kind ("Int32", "Double"), used in failure messages.
 template <NumberKind T>
@@ -52,12 +50,7 @@ constexpr std::string_view KindName() noexcept {
     if constexpr (std::same_as<T, double>) return "Double";
 }
 
-// Reads a signed integer within [min, max]; the typed Read narrows the result.
-ParseStatus ReadSigned(std::u16string_view text, const CultureInfo& culture, std::int64_t min, std::int64_t max,
-                       std::int64_t& result) noexcept;
-// Reads an unsigned integer within [0, max]; the typed Read narrows the result.
-ParseStatus ReadUnsigned(std::u16string_view text, const CultureInfo& culture, std::uint64_t max,
-                         std::uint64_t& result) noexcept;
+// ReadSigned and ReadUnsigned, the integer readers, are in IntegerParse.h.
 // Reads a 64-bit floating-point value, correctly rounded.
 ParseStatus ReadDouble(std::u16string_view text, const CultureInfo& culture, double& result) noexcept;
 // Reads a 32-bit floating-point value, rounded once from the text.

@@ -8,8 +8,8 @@
 namespace Core::Number {
 namespace {
 
-constexpr bool IsWhite(char16_t c) noexcept { return c == u' ' || (c >= 0x09 && c <= 0x0D); }
-constexpr bool IsDigit(char16_t c) noexcept { return c >= u'0' && c <= u'9'; }
+using IntegerText::IsDigit;
+using IntegerText::IsWhite;
 
 // A forward reader over the text; it never looks past the end of the view it was given.
 class Cursor {
@@ -44,26 +44,6 @@ private:
     std::u16string_view _text;
     std::size_t _pos = 0;
 };
-
-// Reads an optionally signed run of digits; `negative` tells the sign, `magnitude` the value when it fits
-// in 64 bits, `tooLarge` when it does not.
-ParseStatus ReadDigits(std::u16string_view text, const CultureInfo& culture, bool& negative, std::uint64_t& magnitude,
-                       bool& tooLarge) noexcept {
-    Cursor in(text);
-    in.SkipWhite();
-    negative = false;
-    in.MatchSign(culture.NumberFormat(), negative);
-    if (!in.PeekDigit()) return ParseStatus::Format;
-    magnitude = 0;
-    tooLarge = false;
-    for (; in.PeekDigit(); in.Next()) {
-        const auto digit = static_cast<std::uint64_t>(in.Peek() - u'0');
-        if (magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) tooLarge = true;
-        if (!tooLarge) magnitude = magnitude * 10 + digit;
-    }
-    in.SkipWhite();
-    return in.AtEnd() ? ParseStatus::Ok : ParseStatus::Format;
-}
 
 bool StartsWithIgnoreCase(std::u16string_view text, const String& prefix) noexcept {
     return !prefix.empty() && text.size() >= prefix.size() &&
@@ -176,34 +156,6 @@ ParseStatus ReadFloating(std::u16string_view text, const CultureInfo& culture, T
 }
 
 }  // namespace
-
-ParseStatus ReadSigned(std::u16string_view text, const CultureInfo& culture, std::int64_t min, std::int64_t max,
-                       std::int64_t& result) noexcept {
-    result = 0;
-    bool negative = false;
-    bool tooLarge = false;
-    std::uint64_t magnitude = 0;
-    const ParseStatus status = ReadDigits(text, culture, negative, magnitude, tooLarge);
-    if (status != ParseStatus::Ok) return status;
-    // The limits are compared as magnitudes so that the minimum is reached without a signed overflow.
-    const std::uint64_t limit = negative ? 0u - static_cast<std::uint64_t>(min) : static_cast<std::uint64_t>(max);
-    if (tooLarge || magnitude > limit) return ParseStatus::Overflow;
-    result = static_cast<std::int64_t>(negative ? 0u - magnitude : magnitude);
-    return ParseStatus::Ok;
-}
-
-ParseStatus ReadUnsigned(std::u16string_view text, const CultureInfo& culture, std::uint64_t max,
-                         std::uint64_t& result) noexcept {
-    result = 0;
-    bool negative = false;
-    bool tooLarge = false;
-    std::uint64_t magnitude = 0;
-    const ParseStatus status = ReadDigits(text, culture, negative, magnitude, tooLarge);
-    if (status != ParseStatus::Ok) return status;
-    if (tooLarge || magnitude > max || (negative && magnitude != 0)) return ParseStatus::Overflow;
-    result = magnitude;
-    return ParseStatus::Ok;
-}
 
 ParseStatus ReadDouble(std::u16string_view text, const CultureInfo& culture, double& result) noexcept {
     return ReadFloating(text, culture, result);

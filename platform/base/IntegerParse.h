@@ -1,0 +1,103 @@
+// Reading integer text in the conventions of a culture, inline: data files hold a number in nearly every
+// cell, so the integer readers of Number.h are defined here, where every caller can inline them.
+// Included by Number.h; not to be included on its own.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "platform/base/CultureInfo.h"
+#include "platform/base/String.h"
+
+namespace Core::Number {
+
+// The outcome of reading a number: read, text of the wrong form, or value outside the type's range.
+enum class ParseStatus { Ok, Format, Overflow };
+
+namespace IntegerText {
+
+// The blanks that may surround a number.
+constexpr bool IsWhite(char16_t c) noexcept { return c == u' ' || (c >= 0x09 && c <= 0x0D); }
+constexpr bool IsDigit(char16_t c) noexcept { return c >= u'0' && c <= u'9'; }
+
+// Moves `p` past `symbol` when the text before `end` continues with it; an empty symbol never matches.
+inline bool Match(const char16_t*& p, const char16_t* end, const String& symbol) noexcept {
+    const std::u16string_view s = symbol.View();
+    if (s.empty() || static_cast<std::size_t>(end - p) < s.size() || std::u16string_view(p, s.size()) != s) {
+        return false;
+    }
+    p += s.size();
+    return true;
+}
+
+// Reads an optionally signed run of digits between optional blanks; `negative` tells the sign,
+// `magnitude` the value when it fits in 64 bits, `tooLarge` when it does not. A run of at most 19 digits
+// (which cannot overflow) is read in one loop without a range check; only longer runs are read again
+// with one.
+inline ParseStatus Read(std::u16string_view text, const CultureInfo& culture, bool& negative, std::uint64_t& magnitude,
+                        bool& tooLarge) noexcept {
+    const char16_t* p = text.data();
+    const char16_t* const end = p + text.size();
+    while (p != end && IsWhite(*p))
+        ++p;
+    negative = false;
+    if (p != end && !IsDigit(*p)) {
+        const NumberFormatInfo& format = culture.NumberFormat();
+        if (!Match(p, end, format.PositiveSign)) negative = Match(p, end, format.NegativeSign);
+    }
+    const char16_t* const first = p;
+    std::uint64_t value = 0;
+    while (p != end && IsDigit(*p)) {
+        value = value * 10 + static_cast<std::uint64_t>(*p - u'0');
+        ++p;
+    }
+    if (p == first) return ParseStatus::Format;
+    tooLarge = false;
+    if (p - first > std::numeric_limits<std::uint64_t>::digits10) {
+        value = 0;
+        for (const char16_t* d = first; d != p; ++d) {
+            const auto digit = static_cast<std::uint64_t>(*d - u'0');
+            if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) tooLarge = true;
+            if (!tooLarge) value = value * 10 + digit;
+        }
+    }
+    magnitude = value;
+    while (p != end && IsWhite(*p))
+        ++p;
+    return p == end ? ParseStatus::Ok : ParseStatus::Format;
+}
+
+}  // namespace IntegerText
+
+// Reads a signed integer within [min, max]; the typed Read narrows the result.
+inline ParseStatus ReadSigned(std::u16string_view text, const CultureInfo& culture, std::int64_t min, std::int64_t max,
+                              std::int64_t& result) noexcept {
+    result = 0;
+    bool negative = false;
+    bool tooLarge = false;
+    std::uint64_t magnitude = 0;
+    const ParseStatus status = IntegerText::Read(text, culture, negative, magnitude, tooLarge);
+    if (status != ParseStatus::Ok) return status;
+    // The limits are compared as magnitudes so that the minimum is reached without a signed overflow.
+    const std::uint64_t limit = negative ? 0u - static_cast<std::uint64_t>(min) : static_cast<std::uint64_t>(max);
+    if (tooLarge || magnitude > limit) return ParseStatus::Overflow;
+    result = static_cast<std::int64_t>(negative ? 0u - magnitude : magnitude);
+    return ParseStatus::Ok;
+}
+
+// Reads an unsigned integer within [0, max]; the typed Read narrows the result.
+inline ParseStatus ReadUnsigned(std::u16string_view text, const CultureInfo& culture, std::uint64_t max,
+                                std::uint64_t& result) noexcept {
+    result = 0;
+    bool negative = false;
+    bool tooLarge = false;
+    std::uint64_t magnitude = 0;
+    const ParseStatus status = IntegerText::Read(text, culture, negative, magnitude, tooLarge);
+    if (status != ParseStatus::Ok) return status;
+    if (tooLarge || magnitude > max || (negative && magnitude != 0)) return ParseStatus::Overflow;
+    result = magnitude;
+    return ParseStatus::Ok;
+}
+
+}  // namespace Core::Number
