@@ -115,6 +115,10 @@ TEST(StringConvertTyped, ListFormRefillsTheCallersListAndGrowsItOnce) {
     EXPECT_EQ(list, same);
     EXPECT_EQ(list->Items(), (std::vector<std::int32_t>{7, 8}));
     EXPECT_EQ(list->Items().data(), storage);
+    // Full after three, it grows once, to room for exactly the five pieces.
+    StringConvert::To(u"1,2,3,4;5", list);
+    EXPECT_EQ(list->Items(), (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(list->Capacity(), 5);
 
     for (const char16_t* empty : {static_cast<const char16_t*>(nullptr), u"", u",;"}) {
         StringConvert::To(String(empty), list);
