@@ -31,6 +31,7 @@ struct Transfer {
     std::filesystem::path temp;
     std::unique_ptr<std::FILE, FileClose> file;
     Files::Sha256 sha;
+    std::uint64_t stored = 0;
     bool writeFailed = false;
     std::unique_ptr<Engine::HttpTransfer> http;
 
@@ -41,6 +42,7 @@ struct Transfer {
             return false;
         }
         sha.Update(bytes);
+        stored += bytes.size();
         return true;
     }
 };
@@ -116,7 +118,11 @@ private:
         options.maxBodyBytes = job.size;
         Transfer* raw = t.get();
         t->http = std::make_unique<Engine::HttpTransfer>(
-            url, std::move(options), [raw](std::span<const std::uint8_t> bytes) { return raw->Store(bytes); });
+            url, std::move(options), [this, raw](std::span<const std::uint8_t> bytes) {
+                if (!raw->Store(bytes)) return false;
+                if (_observer.bytesStored) _observer.bytesStored(static_cast<std::int64_t>(bytes.size()));
+                return true;
+            });
         _session.Add(*t->http);
         _active.push_back(std::move(t));
     }
@@ -170,9 +176,16 @@ private:
         return std::nullopt;
     }
 
-    void Retry(Transfer& t, const std::string& error) {
+    // Drops what a try that failed has written, and its bytes from the progress.
+    void Discard(Transfer& t) {
         t.file.reset();
         RemoveQuietly(t.temp);
+        if (t.stored > 0 && _observer.bytesStored) _observer.bytesStored(-static_cast<std::int64_t>(t.stored));
+        t.stored = 0;
+    }
+
+    void Retry(Transfer& t, const std::string& error) {
+        Discard(t);
         Engine::Debug::LogWarning(Core::String::FromUtf8(
             fmt::format("Assets: download try {} of {} failed: {}", t.attempt + 1, _limits.retries + 1, error)));
         if (t.attempt < _limits.retries) {
@@ -186,8 +199,7 @@ private:
     void AbandonAll(const std::string& reason) {
         for (auto& t : _active) {
             _session.Remove(*t->http);
-            t->file.reset();
-            RemoveQuietly(t->temp);
+            Discard(*t);
             ++_failed;
             if (_observer.fileFailed) _observer.fileFailed(_jobs[t->job], reason);
         }

@@ -51,6 +51,9 @@ struct DownloadObserver {
     // A try received a whole answer whose bytes are not the job's (another size or digest): the file or
     // the description it was checked against is wrong.
     std::function<void(const DownloadJob& job)> fileRejected = {};
+    // A try has stored this many more bytes (as they arrive), or, negative, the bytes of a try that failed no
+    // longer count.
+    std::function<void(std::int64_t bytes)> bytesStored = {};
 };
 
 // Downloads every job and returns the number of files that failed. A try writes to the job's partial file

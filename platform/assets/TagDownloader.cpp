@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/assets/Background.h"
+#include "platform/engine/FailureLog.h"
 
 namespace Assets {
 
@@ -20,11 +21,14 @@ void TagDownloader::BeginDownload() {
         return;
     }
     auto self = std::static_pointer_cast<TagDownloader>(shared_from_this());
-    Core::Ref<Engine::MainThread> main = Engine::Application::Current().mainThread();
+    Engine::Application& app = Engine::Application::Current();
+    Core::Ref<Engine::MainThread> main = app.mainThread();
+    // Once per frame: the progress when it moved, and the end once the worker has reported it.
+    app.AddUpdateStep([self] { return self->Update(); });
     RunInBackground(
         [self, main] {
             DownloadObserver observer{
-                [self, main](const DownloadJob& job) { main->Post([self, size = job.size] { self->FileDone(size); }); },
+                [self, main](const DownloadJob&) { main->Post([self] { ++self->_doneCount; }); },
                 [self, main](const DownloadJob& job, const std::string& error) {
                     main->Post([self, name = Core::String::FromUtf8(job.name), text = Core::String::FromUtf8(error)] {
                         self->FileFailed(name, text);
@@ -34,27 +38,46 @@ void TagDownloader::BeginDownload() {
                     main->Post([self] {
                         if (self->_fileRejected) self->_fileRejected();
                     });
-                }};
+                },
+                [self](std::int64_t bytes) { self->_storedBytes.fetch_add(bytes, std::memory_order_relaxed); }};
             return DownloadFiles(self->_jobs, self->_limits, observer);
         },
         [self](int failed) {
-            if (failed == 0) {
-                self->Succeed();
-            } else {
-                self->Fail(Core::String::FromUtf8(
-                    fmt::format("{} of {} files failed to download", failed, self->_jobs.size())));
+            self->_ended = true;
+            if (failed > 0) {
+                self->_failure = Core::String::FromUtf8(
+                    fmt::format("{} of {} files failed to download", failed, self->_jobs.size()));
             }
         },
-        [self](std::exception_ptr) { self->Fail(u"the download stopped with an error"); });
+        [self](std::exception_ptr) {
+            self->_ended = true;
+            self->_failure = u"the download stopped with an error";
+        });
 }
 
-void TagDownloader::FileDone(std::uint64_t bytes) {
-    ++_doneCount;
-    _doneBytes += static_cast<std::int64_t>(bytes);
-    SetProgress(_totalBytes > 0 ? static_cast<float>(_doneBytes) / static_cast<float>(_totalBytes) : 1.0f);
-    if (OnDownloadProgressCallback) {
-        OnDownloadProgressCallback(TotalDownloadCount(), _doneCount, _totalBytes, _doneBytes);
+bool TagDownloader::Update() {
+    try {
+        ReportProgress();
+    } catch (...) {
+        // A callback that raises is reported like any failure in an update step; the download still ends.
+        Engine::LogException(std::current_exception());
     }
+    if (!_ended) return true;
+    if (_failure.IsNull()) {
+        Succeed();
+    } else {
+        Fail(_failure);
+    }
+    return false;
+}
+
+void TagDownloader::ReportProgress() {
+    const std::int64_t bytes = _storedBytes.load(std::memory_order_relaxed);
+    if (bytes == _reportedBytes && _doneCount == _reportedCount) return;
+    _reportedBytes = bytes;
+    _reportedCount = _doneCount;
+    SetProgress(_totalBytes > 0 ? static_cast<float>(bytes) / static_cast<float>(_totalBytes) : 1.0f);
+    if (OnDownloadProgressCallback) OnDownloadProgressCallback(TotalDownloadCount(), _doneCount, _totalBytes, bytes);
 }
 
 void TagDownloader::FileFailed(const Core::String& name, const Core::String& error) {

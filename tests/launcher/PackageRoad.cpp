@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -42,6 +43,16 @@ bool IsStandInReport(const Engine::LogEntry& entry) {
     const std::string message = entry.message.ToUtf8();
     return (entry.type != Engine::LogType::Log && message.starts_with("Assets: ")) ||
            message.starts_with("Application: ");
+}
+
+// A progress line written while files are still to come ("正在下载(a/b)" with a below b): how many of them a
+// boot writes depends on how the bytes arrive.
+bool IsProgressUnderWay(const Engine::LogEntry& entry) {
+    const std::string message = entry.message.ToUtf8();
+    int done = 0;
+    int total = 0;
+    return entry.type == Engine::LogType::Warning &&
+           std::sscanf(message.c_str(), "正在下载(%d/%d)", &done, &total) == 2 && done < total;
 }
 
 }  // namespace
@@ -149,7 +160,7 @@ BootOutcome Boot(const Demo::AssetHost& main, const Demo::AssetHost& fallback, c
     Engine::Debug::SetConsoleOutput(true);
     outcome.log = capture.Entries();
     for (const Engine::LogEntry& entry : outcome.log) {
-        if (!IsStandInReport(entry)) outcome.lines.push_back(entry.message.ToUtf8());
+        if (!IsStandInReport(entry) && !IsProgressUnderWay(entry)) outcome.lines.push_back(entry.message.ToUtf8());
     }
     Assets::PackageManager::Destroy();
     return outcome;

@@ -52,7 +52,7 @@ private:
 struct BootOutcome {
     // The log lines of the launcher, the package manager's loads and the module, in order: every line of
     // `log` but the stand-ins' reports of failed requests and tries, of the switch to the fallback host and
-    // of the exit request.
+    // of the exit request, and but the progress lines written while files were still to come.
     std::vector<std::string> lines;
     // Every log line, in order.
     std::vector<Engine::LogEntry> log;

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/assets/PackageManager.h"
@@ -65,6 +68,9 @@ protected:
     AssetsTest::LoopbackServer server;
     std::mutex mutex;
     std::map<std::string, std::string> queries;
+    // When not 0, the host sends a longer file up to this offset and holds the rest back until `released`.
+    std::size_t heldFrom = 0;
+    std::atomic<bool> released = false;
     Engine::Application app;
 
     void SetUp() override {
@@ -86,7 +92,14 @@ protected:
                 res.status = 404;
                 return;
             }
-            res.set_content(*text, "application/octet-stream");
+            if (heldFrom == 0 || text->size() <= heldFrom) return res.set_content(*text, "application/octet-stream");
+            res.set_content_provider(text->size(), "application/octet-stream",
+                                     [this, body = *text](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                         while (offset >= heldFrom && !released)
+                                             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                         const std::size_t end = offset < heldFrom ? heldFrom : body.size();
+                                         return sink.write(body.data() + offset, end - offset);
+                                     });
         });
         server.Start();
         Assets::PackageManager::Destroy();
@@ -94,6 +107,7 @@ protected:
         Assets::PackageManager::Initialize();
     }
     void TearDown() override {
+        released = true;
         Assets::PackageManager::Destroy();
         fs::remove_all(root);
     }
@@ -168,6 +182,48 @@ TEST_F(PackageTest, TaggedFilesDownloadOnceAndAssetsLoadByAddress) {
     auto none = Finish(Assets::PackageManager::LoadAssetAsync(u"A/none.txt"));
     EXPECT_EQ(none->Status(), Assets::OperationStatus::Failed);
     EXPECT_NE(none->Error().ToUtf8().find("A/none.txt"), std::string::npos);
+}
+
+// A file that arrives slowly shows its progress before it is complete: the host holds the second half of a
+// 4 MiB file back until the first half has been reported. Each report moves a count, none shares a frame with
+// another, and the last gives the finished file before the download ends.
+TEST_F(PackageTest, ProgressIsReportedAsTheBytesArrive) {
+    const std::string big(4 << 20, 'b');
+    Assets::PackageManifest manifest{"P", "1.0", {{"big.bundle", big.size(), Digest(big), {"Big"}, {}}}};
+    Files::WriteFileAtomically(root / "remote" / Assets::ManifestFileName("P", "1.0"), Assets::WriteManifest(manifest));
+    Files::WriteFileAtomically(root / "remote" / "big.bundle", big);
+    heldFrom = big.size() / 2;
+    auto package = Initialized();
+    Finish(package->UpdateManifestAsync(u"1.0", true, 10));
+    auto downloader = package->CreateTagDownloader(u"Big", 10, 0, 10);
+    struct Report {
+        std::int64_t frame;
+        std::int32_t count;
+        std::int64_t bytes;
+    };
+    std::vector<Report> reports;
+    downloader->OnDownloadProgressCallback = [&](std::int32_t total, std::int32_t count, std::int64_t totalBytes,
+                                                 std::int64_t bytes) {
+        EXPECT_EQ(total, 1);
+        EXPECT_EQ(totalBytes, static_cast<std::int64_t>(big.size()));
+        reports.push_back({app.FrameCount(), count, bytes});
+    };
+    downloader->BeginDownload();
+    const auto half = static_cast<std::int64_t>(heldFrom);
+    ASSERT_TRUE(TestSupport::StepUntil([&] { app.Step(0.02); },
+                                       [&] { return !reports.empty() && reports.back().bytes == half; }));
+    EXPECT_FALSE(downloader->IsDone());
+    EXPECT_EQ(reports.back().count, 0);
+
+    released = true;
+    EXPECT_EQ(Finish(downloader)->Status(), Assets::OperationStatus::Succeeded);
+    ASSERT_GE(reports.size(), 2u);
+    EXPECT_EQ(reports.back().count, 1);
+    EXPECT_EQ(reports.back().bytes, static_cast<std::int64_t>(big.size()));
+    for (std::size_t i = 1; i < reports.size(); ++i) {
+        EXPECT_LT(reports[i - 1].frame, reports[i].frame) << i;
+        EXPECT_TRUE(reports[i - 1].count != reports[i].count || reports[i - 1].bytes != reports[i].bytes) << i;
+    }
 }
 
 // A cached copy counts only when both its size and its digest are the manifest's: any other file there is
