@@ -1,4 +1,5 @@
-// The component that the hot-update scene names: it reports that the hot-update code runs and reads a table.
+// The component that the hot-update scene names: it reports that the hot-update code runs and reads the
+// game's tables.
 #pragma once
 
 #include "platform/base/String.h"
@@ -7,7 +8,7 @@
 
 namespace Game {
 
-// Logs its start, loads the item table of the package and logs each item it finds.
+// Logs its start, loads the item and drop tables of the package and logs what it finds by key.
 class Aot2HotEntry : public Engine::Behaviour {
 public:
     void Configure(const Engine::ComponentConfig& config) override;
@@ -16,7 +17,8 @@ protected:
     void Awake() override;
 
 private:
-    Core::String _table;
+    Core::String _items;
+    Core::String _drops;
 };
 
 }  // namespace Game

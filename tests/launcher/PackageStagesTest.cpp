@@ -56,7 +56,9 @@ std::vector<std::string> SuccessLines(bool downloaded) {
           "成功加载Aot2Hot, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null热更程序集",
           "Assets: released Assets/Res/Aot2Hot/Scene/Aot2Hot.scene", "Aot2Hot scene running: Game.Aot2HotEntry woke up",
           "Item 1: 木剑 price 10 drops [2,3]", "Item 2: 铁盾 price 25 drops []", "Item 3: 药水 price 5 drops [1]",
-          "Aot2Hot table: 3 items", "Assets: released Assets/Res/Aot2Hot/Tables/Item.csv"}) {
+          "Drops of 木剑: 铁盾 x1, 药水 x2", "Drops of 铁盾: none", "Drops of 药水: 木剑 x1",
+          "Aot2Hot table: 3 items, 3 drops", "Assets: released Assets/Res/Aot2Hot/Tables/Item.csv",
+          "Assets: released Assets/Res/Aot2Hot/Tables/Drop.csv"}) {
         lines.push_back(line);
     }
     return lines;

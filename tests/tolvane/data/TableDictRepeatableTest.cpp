@@ -109,6 +109,10 @@ TEST(TableDictRepeatable, ReloadsAndNullKeys) {
     EXPECT_EQ(Names(*table->Get(u"1")), "D");
     EXPECT_EQ(table->Get(u"2")->Count(), 0);
 
+    EXPECT_THROW(table->LoadCSV(Utf8Stream("code,n\nh\nh\nh\n1,5\n\"open")), Core::FormatException);
+    EXPECT_EQ(table->Count(), 1);
+    EXPECT_EQ(table->Get(u"1")->Count(), 0) << "a failed load builds no lookup";
+
     EXPECT_THROW(table->LoadCSV(Utf8Stream("code,n\nh\nh\nh\n1,1\nnull,2\n1,3\n")), Core::ArgumentNullException);
     EXPECT_EQ(table->Count(), 3);
     EXPECT_EQ(Names(*table->Get(u"1")), "A") << "the map keeps what the build added before the null key";
