@@ -3,25 +3,15 @@
 #include <cxxabi.h>
 #include <execinfo.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <typeinfo>
 
+#include "platform/base/StackFrames.h"
+
 namespace Core {
-namespace {
-
-// "module(symbol+0x1f) [0x...]" -> the demangled symbol when there is one, the raw line otherwise.
-std::string FrameText(const char* line) {
-    std::string_view text(line);
-    const auto open = text.find('(');
-    const auto plus = text.find('+', open == std::string_view::npos ? 0 : open);
-    if (open == std::string_view::npos || plus == std::string_view::npos || plus == open + 1) {
-        return std::string(text);
-    }
-    return Demangle(std::string(text.substr(open + 1, plus - open - 1)).c_str());
-}
-
-}  // namespace
 
 std::string Demangle(const char* mangled) {
     int status = 0;
@@ -43,11 +33,11 @@ String Exception::Message() const {
 
 String Exception::ToString() const {
     std::string text = KindName() + ": " + Message().ToUtf8();
-    std::unique_ptr<char*, decltype(&std::free)> lines(::backtrace_symbols(_frames.data(), _frameCount), &std::free);
     // Frame 0 is this exception's constructor.
-    for (int i = 1; lines && i < _frameCount; ++i) {
+    const auto frames = std::span(_frames).first(static_cast<std::size_t>(_frameCount));
+    for (const std::string& line : DescribeFrames(frames.subspan(std::min<std::size_t>(1, frames.size())))) {
         text += "\n   at ";
-        text += FrameText(lines.get()[i]);
+        text += line;
     }
     return String::FromUtf8(text);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <source_location>
 #include <unordered_set>
 
 #include "platform/base/Exceptions.h"
@@ -104,6 +105,24 @@ TEST(Exception, FullTextFormHasKindMessageAndTrace) {
     }
     EXPECT_EQ(Core::InvalidOperationException().Message(),
               u"Exception of type 'Core::InvalidOperationException' was thrown.");
+}
+
+namespace {
+
+// Makes an exception on the line after the one that `where` then names.
+[[gnu::noinline]] Core::FormatException MadeHere(std::source_location& where) {
+    where = std::source_location::current();
+    return Core::FormatException("made here");
+}
+
+}  // namespace
+
+TEST(Exception, TraceNamesTheFunctionFileAndLineOfAFrame) {
+    std::source_location where;
+    const std::string text = MadeHere(where).ToString().ToUtf8();
+    const std::string frame =
+        fmt::format("MadeHere(std::source_location&) in {}:{}\n", where.file_name(), where.line() + 1);
+    EXPECT_NE(text.find(frame), std::string::npos) << text;
 }
 
 TEST(String, ConcatenatesWithLiteralsOnEitherSide) {
