@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -57,6 +59,15 @@ struct AssetHost::Impl {
         }
         if (faults.truncated.contains(name)) body->resize(body->size() / 2);
         if (faults.corrupt.contains(name) && !body->empty()) (*body)[body->size() / 2] ^= 0x5a;
+        if (faults.trickle.contains(name)) {
+            response.set_content_provider(body->size(), "application/octet-stream",
+                                          [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                                              return sink.write(body->data() + offset,
+                                                                std::min<std::size_t>(2, body->size() - offset));
+                                          });
+            return;
+        }
         if (faults.drop.contains(name)) {
             response.set_content_provider(body->size(), "application/octet-stream",
                                           [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {

@@ -26,6 +26,8 @@ struct HostFaults {
     std::set<std::string> portal;
     // These files are answered 200 with the first half of their bytes only, as a complete answer.
     std::set<std::string> truncated;
+    // These files are sent two bytes every 100 ms: alive, and far below any useful rate.
+    std::set<std::string> trickle;
     // These files answer 404.
     std::set<std::string> missing;
     // When set, every request is redirected (302) to this base URL with the same path.

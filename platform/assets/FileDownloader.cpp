@@ -113,7 +113,8 @@ private:
         // A file may take longer than the limit on a slow link; only a stalled try fails.
         options.timeoutSeconds = std::max(1, _limits.timeoutSeconds);
         options.timeLimit = Engine::HttpTimeLimit::Idle;
-        options.minBytesPerSecond = _limits.minBytesPerSecond;
+        options.minBytesPerSecond = _limits.floor.bytesPerSecond;
+        options.rateWindowSeconds = _limits.floor.windowSeconds;
         // More bytes than the manifest gives cannot be the file.
         options.maxBodyBytes = job.size;
         Transfer* raw = t.get();

@@ -25,18 +25,25 @@ struct DownloadJob {
     std::filesystem::path partial;
 };
 
+// The rate floor of download tries: a try that receives less than `bytesPerSecond` on average over
+// `windowSeconds` (0: over the try's time limit) fails and the next try goes to the other host, so that a
+// host that trickles cannot hold a file for days. A link above it, however slow, goes on.
+struct RateFloor {
+    std::uint64_t bytesPerSecond = 1024;
+    int windowSeconds = 0;
+};
+
 // How the downloader spreads and repeats its work.
 struct DownloadLimits {
     // At most this many files at a time (at least 1).
     int maxConcurrent = 10;
     // Further tries for a file whose try failed; tries alternate between the main and the fallback URL.
     int retries = 3;
-    // A try fails when it cannot connect for this many seconds, or when less than minBytesPerSecond arrives
-    // over that long; a file that keeps arriving may take longer.
+    // A try fails when it cannot connect for this many seconds, or when it stays below the rate floor; a
+    // file that keeps arriving may take longer.
     int timeoutSeconds = 60;
-    // The rate floor of a try: below it for timeoutSeconds, the try fails and the next goes to the other host,
-    // so that a host that trickles cannot hold a file for days. A link above it, however slow, goes on.
-    std::uint64_t minBytesPerSecond = 1024;
+    // The rate floor of a try.
+    RateFloor floor = {};
     // The rest of the transport's policy (trusted authorities, certificate check, redirects); the time
     // limit and the size limit of each try come from the fields above and the job.
     Engine::HttpOptions transport = {};

@@ -121,9 +121,9 @@ std::vector<std::uint8_t> ReadAsset(const PackageState& state, const AssetLocati
 }  // namespace
 
 Package::Package(Core::String name, std::filesystem::path cacheRoot, std::filesystem::path builtinRoot,
-                 std::uint64_t downloadMinBytesPerSecond)
+                 RateFloor downloadRateFloor)
     : _state(std::make_shared<PackageState>()) {
-    _state->downloadMinBytesPerSecond = downloadMinBytesPerSecond;
+    _state->downloadRateFloor = downloadRateFloor;
     _state->name = std::move(name);
     _state->nameUtf8 = _state->name.ToUtf8();
     _state->builtinRoot = std::move(builtinRoot);
@@ -255,10 +255,10 @@ Core::Ref<TagDownloader> Package::CreateTagDownloader(const Core::String& tag, i
     // Bytes that are not the manifest's mean that the host serves a wrong file or that the manifest is wrong;
     // the cached manifest is dropped so that the next update asks the hosts, which may have corrected it.
     auto rejected = [state = _state, version = _state->manifest->version] { state->cache->ForgetManifest(version); };
-    return Core::New<TagDownloader>(std::move(jobs),
-                                    DownloadLimits{maxConcurrent, retries, timeoutSeconds,
-                                                   _state->downloadMinBytesPerSecond, Engine::DefaultHttpOptions()},
-                                    std::move(rejected));
+    return Core::New<TagDownloader>(
+        std::move(jobs),
+        DownloadLimits{maxConcurrent, retries, timeoutSeconds, _state->downloadRateFloor, Engine::DefaultHttpOptions()},
+        std::move(rejected));
 }
 
 Core::Ref<AssetHandle> Package::LoadAssetAsync(const Core::String& address, std::uint32_t) {

@@ -22,7 +22,7 @@ class Package : public Core::RefObject {
 public:
     // Use PackageManager::CreatePackage; public for Core::New.
     Package(Core::String name, std::filesystem::path cacheRoot, std::filesystem::path builtinRoot,
-            std::uint64_t downloadMinBytesPerSecond);
+            RateFloor downloadRateFloor);
     ~Package() override;
 
     // The package's name.

@@ -40,7 +40,7 @@ Core::Ref<Package> PackageManager::CreatePackage(const Core::String& name) {
     if (state.packages.contains(name))
         throw Core::InvalidOperationException(Core::String(u"the package exists: ") + name);
     auto package = Core::New<Package>(name, state.settings.cacheRoot, state.settings.builtinRoot,
-                                      state.settings.downloadMinBytesPerSecond);
+                                      state.settings.downloadRateFloor);
     state.packages.emplace(name, package);
     return package;
 }

@@ -18,8 +18,8 @@ struct ManagerSettings {
     std::filesystem::path cacheRoot = "PackageCache";
     // The folder of the files that ship with the application, one sub-folder per package.
     std::filesystem::path builtinRoot = "BuiltinFiles";
-    // The rate floor of every download try, in bytes per second (see DownloadLimits::minBytesPerSecond).
-    std::uint64_t downloadMinBytesPerSecond = DownloadLimits{}.minBytesPerSecond;
+    // The rate floor of every download try (1 KiB/s over the try's time limit).
+    RateFloor downloadRateFloor = {};
 };
 
 // The process-wide manager; used on the main thread.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/assets/FileDownloader.h"
 #include "platform/assets/PackageCache.h"
 #include "platform/assets/PackageManifest.h"
 #include "platform/assets/Services.h"
@@ -22,7 +23,7 @@ struct PackageState {
     HostModeParameters services;
     bool initialized = false;
     // The rate floor of its download tries.
-    std::uint64_t downloadMinBytesPerSecond = 0;
+    RateFloor downloadRateFloor;
     std::shared_ptr<const PackageManifest> manifest;
 
     // The folder of a built-in file of this package.

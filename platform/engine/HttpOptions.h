@@ -32,9 +32,11 @@ struct HttpOptions {
     int timeoutSeconds = 0;
     // What the time limit bounds.
     HttpTimeLimit timeLimit = HttpTimeLimit::Whole;
-    // For an idle limit: the slowest rate that counts as arriving, in bytes per second averaged over the
-    // limit's seconds; 1 ends only a transfer that receives nothing.
+    // For an idle limit: the slowest rate that counts as arriving, in bytes per second averaged over
+    // rateWindowSeconds; 1 ends only a transfer that receives nothing.
     std::uint64_t minBytesPerSecond = 1;
+    // For an idle limit: the seconds over which the rate is taken; 0 for timeoutSeconds.
+    int rateWindowSeconds = 0;
     // The largest body accepted; a longer one ends the transfer as too large.
     std::uint64_t maxBodyBytes = 16 * 1024 * 1024;
     // Redirects followed at most (0 follows none). A transfer that starts on https follows redirects to

@@ -130,7 +130,8 @@ HttpTransfer::HttpTransfer(std::string url, HttpOptions options, Sink sink)
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(_options.timeoutSeconds));
         const std::uint64_t floor = std::clamp<std::uint64_t>(_options.minBytesPerSecond, 1, LONG_MAX);
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(floor));
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(_options.timeoutSeconds));
+        const int window = _options.rateWindowSeconds > 0 ? _options.rateWindowSeconds : _options.timeoutSeconds;
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(window));
     }
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);

@@ -111,7 +111,8 @@ WriteProtectedTree::~WriteProtectedTree() {
 }
 
 BootOutcome Boot(const Demo::AssetHost& main, const Demo::AssetHost& fallback, const std::filesystem::path& cache,
-                 const std::function<bool(const std::vector<std::string>& lines)>& until) {
+                 const std::function<bool(const std::vector<std::string>& lines)>& until,
+                 Assets::RateFloor downloadRateFloor) {
     ScratchFolder front("front");
     Authority().Root().WriteCertificate(front.Path() / "ca.pem");
     Files::WriteFileAtomically(front.Path() / "StandaloneWindows64.json",
@@ -121,7 +122,7 @@ BootOutcome Boot(const Demo::AssetHost& main, const Demo::AssetHost& fallback, c
     Demo::AssetHost frontHost(front.Path(), {}, HostCertificate());
 
     Assets::PackageManager::Destroy();
-    Assets::PackageManager::SetSettings({cache, cache / "builtin"});
+    Assets::PackageManager::SetSettings({cache, cache / "builtin", downloadRateFloor});
     Engine::LoadHooks::Clear();
     Aot::RegisterLauncher();
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "examples/server/AssetServer.h"
+#include "platform/assets/FileDownloader.h"
 #include "platform/engine/Log.h"
 
 namespace PackageRoadTest {
@@ -68,9 +69,10 @@ struct BootOutcome {
 // Boots once: a front configuration (served over HTTPS) naming `main` and `fallback`, the package cache in
 // `cache`, the authority of HostCertificate trusted through the application's extra authority file; steps
 // frames until the exit is requested, the hot-update scene has read its table, `until` holds for the log
-// lines so far (when given), or 30 s have passed.
+// lines so far (when given), or 30 s have passed. Download tries have the rate floor `downloadRateFloor`.
 BootOutcome Boot(const Demo::AssetHost& main, const Demo::AssetHost& fallback, const std::filesystem::path& cache,
-                 const std::function<bool(const std::vector<std::string>& lines)>& until = {});
+                 const std::function<bool(const std::vector<std::string>& lines)>& until = {},
+                 Assets::RateFloor downloadRateFloor = {});
 
 // Number of mappings of hot-update module images in this process.
 int LoadedModuleImages();

@@ -183,6 +183,21 @@ TEST(PackageStages, AWrongAnswerOfTheMainHostIsAskedOfTheFallback) {
     }
 }
 
+// A host that trickles the file is alive but would take days: once the rate has stayed below the floor for its
+// window, the try ends and the fallback host serves the file.
+TEST(PackageStages, AFileThatTheMainHostTricklesIsServedByTheFallback) {
+    ScratchFolder cache("trickle");
+    Demo::HostFaults faults;
+    faults.trickle = {kBundle};
+    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), faults);
+    Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {});
+
+    BootOutcome outcome = Boot(main, fallback, cache.Path(), {}, {1024, 1});
+    EXPECT_EQ(outcome.lines, SuccessLines(true));
+    EXPECT_EQ(main.Hits(kBundle), 1);
+    EXPECT_EQ(fallback.Hits(kBundle), 1);
+}
+
 TEST(PackageStages, AMainHostThatCannotBeTrustedIsRefusedForEveryRequestAndTheFallbackServes) {
     Demo::LeafOptions expired;
     expired.validFrom = std::chrono::hours(-48);
