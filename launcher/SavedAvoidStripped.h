@@ -18,7 +18,10 @@
 #include "platform/base/List.h"
 #include "platform/base/Object.h"
 #include "platform/base/String.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/tasks/Await.h"
 
 namespace Aot {
@@ -111,14 +114,21 @@ void SavedAvoidStripped<T>::RefMethods(TAwaiter& awaiter, TStateMachine& stateMa
         else
             awaiter.await_suspend(machine);
     }
-    Assets::PackageManager::LoadAssetAsync(Core::String(u""), 0);
+    Assets::PackageManager::LoadAllAssetsAsync(Core::String(u""), 0);
+    StartRoutine(Core::String(u"RefMethods"));
     const std::vector<Core::Object> objects;
     [[maybe_unused]] auto texts = objects | std::views::transform(closure.First());
     const auto list = Core::New<Core::List<Core::String>>();
     [[maybe_unused]] auto characters =
         *list | std::views::transform(closure.Second()) | std::views::join | std::views::filter(closure.Third());
+    auto& scenes = Engine::Application::Current().Scenes();
+    scenes.CreateObject(Core::String::Empty())->AddComponent<Engine::Camera>();
+    scenes.FindObjectOfType<Engine::Camera>();
+    // A package name is a folder name, so no package is named "": these loads run only where one exists.
     if (const auto package = Assets::PackageManager::GetPackage(Core::String(u"")))
-        package->LoadAssetAsync(Core::String(u""), 1);
+        package->LoadAllAssetsAsync(Core::String(u""), 1);
+    if (const auto package = Assets::PackageManager::GetPackage(Core::String(u"")))
+        package->LoadAssetSync(Core::String(u""));
 }
 
 // The instance that the ahead-of-time build holds; the hot-update module uses it instead of its own.

@@ -262,24 +262,44 @@ Core::Ref<TagDownloader> Package::CreateTagDownloader(const Core::String& tag, i
 }
 
 Core::Ref<AssetHandle> Package::LoadAssetAsync(const Core::String& address, std::uint32_t) {
-    auto op = Core::New<AssetHandle>();
-    op->_address = address;
-    op->Begin();
+    auto handle = Core::New<AssetHandle>();
+    Load(handle, address, false);
+    return handle;
+}
+
+Core::Ref<AllAssetsHandle> Package::LoadAllAssetsAsync(const Core::String& address, std::uint32_t) {
+    auto handle = Core::New<AllAssetsHandle>();
+    Load(handle, address, false);
+    return handle;
+}
+
+Core::Ref<AssetHandle> Package::LoadAssetSync(const Core::String& address) {
+    auto handle = Core::New<AssetHandle>();
+    Load(handle, address, true);
+    return handle;
+}
+
+void Package::Load(const Core::Ref<AssetHandle>& handle, const Core::String& address, bool now) {
+    handle->_address = address;
+    handle->Begin();
     std::optional<AssetLocation> location;
     if (_state->manifest) location = _state->manifest->Find(address.ToUtf8());
     if (!location) {
-        op->Fail(Core::String(u"no asset at address ") + address);
-        return op;
+        handle->Fail(Core::String(u"no asset at address ") + address);
+        return;
     }
-    Engine::Application::Post([op, state = _state, manifest = _state->manifest, location, address] {
+    auto read = [op = handle, state = _state, manifest = _state->manifest, location, address] {
         try {
             op->_asset = Core::New<TextAsset>(address, Core::New<const Core::ByteArray>(ReadAsset(*state, *location)));
             op->Succeed();
         } catch (const Core::Exception& e) {
             op->Fail(e.Message());
         }
-    });
-    return op;
+    };
+    if (now)
+        read();
+    else
+        Engine::Application::Post(std::move(read));
 }
 
 Core::Ref<SceneHandle> Package::LoadSceneAsync(const Core::String& address, Engine::LoadSceneMode mode,

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/assets/AllAssetsHandle.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/PackageRequests.h"
 #include "platform/assets/Services.h"
@@ -45,12 +46,20 @@ public:
                                                  int timeoutSeconds);
     // Loads the raw asset at `address` as a TextAsset. Loads run in the order started, whatever their priority.
     Core::Ref<AssetHandle> LoadAssetAsync(const Core::String& address, std::uint32_t priority);
+    // Loads all assets at `address` (see AllAssetsHandle); it queues with the loads of LoadAssetAsync.
+    Core::Ref<AllAssetsHandle> LoadAllAssetsAsync(const Core::String& address, std::uint32_t priority);
+    // Loads the raw asset at `address` before it returns: the handle is finished, with the asset or the
+    // reason the load failed.
+    Core::Ref<AssetHandle> LoadAssetSync(const Core::String& address);
     // Loads the scene file at `address` and builds its scene. Raises Core::NotSupportedException for a
     // suspended load (`activateOnLoad` false).
     Core::Ref<SceneHandle> LoadSceneAsync(const Core::String& address, Engine::LoadSceneMode mode, bool activateOnLoad,
                                           std::uint32_t priority);
 
 private:
+    // Loads the asset at `address` into the new `handle`: at the next update step, or at once when `now`.
+    void Load(const Core::Ref<AssetHandle>& handle, const Core::String& address, bool now);
+
     std::shared_ptr<PackageState> _state;
 };
 

@@ -64,6 +64,10 @@ Core::Ref<AssetHandle> PackageManager::LoadAssetAsync(const Core::String& addres
     return Default().LoadAssetAsync(address, priority);
 }
 
+Core::Ref<AllAssetsHandle> PackageManager::LoadAllAssetsAsync(const Core::String& address, std::uint32_t priority) {
+    return Default().LoadAllAssetsAsync(address, priority);
+}
+
 Core::Ref<SceneHandle> PackageManager::LoadSceneAsync(const Core::String& address, Engine::LoadSceneMode mode,
                                                       bool activateOnLoad, std::uint32_t priority) {
     return Default().LoadSceneAsync(address, mode, activateOnLoad, priority);

@@ -45,6 +45,8 @@ public:
 
     // Loads the raw asset at `address` from the default package.
     static Core::Ref<AssetHandle> LoadAssetAsync(const Core::String& address, std::uint32_t priority = 0);
+    // Loads all assets at `address` from the default package.
+    static Core::Ref<AllAssetsHandle> LoadAllAssetsAsync(const Core::String& address, std::uint32_t priority = 0);
     // Loads the scene at `address` from the default package.
     static Core::Ref<SceneHandle> LoadSceneAsync(const Core::String& address,
                                                  Engine::LoadSceneMode mode = Engine::LoadSceneMode::Single,

@@ -89,6 +89,12 @@ void SceneManager::RegisterScene(Core::String address, SceneDescription descript
         _registered.emplace_back(std::move(address), std::move(description));
 }
 
+Core::Ref<GameObject> SceneManager::CreateObject(Core::String name) {
+    const auto scene = ActiveScene();
+    if (!scene) throw Core::InvalidOperationException(u"No scene is loaded.");
+    return scene->CreateObject(std::move(name));
+}
+
 void SceneManager::Destroy(const Core::Ref<GameObject>& object) {
     if (!object) return;
     auto scene = object->scene();

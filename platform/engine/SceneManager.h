@@ -1,6 +1,7 @@
 // Loading scenes from descriptions or by address, and the list of loaded scenes.
 #pragma once
 
+#include <concepts>
 #include <vector>
 
 #include "platform/base/Ref.h"
@@ -36,6 +37,17 @@ public:
     const std::vector<Core::Ref<Scene>>& LoadedScenes() const noexcept { return _scenes; }
     // The most recently loaded scene, or null.
     Core::Ref<Scene> ActiveScene() const { return _scenes.empty() ? nullptr : _scenes.back(); }
+    // Creates an empty object in the active scene; raises Core::InvalidOperationException when no scene is
+    // loaded.
+    Core::Ref<GameObject> CreateObject(Core::String name);
+    // The first component of type T in the loaded scenes (oldest scene, object and component first), or null.
+    template <std::derived_from<Component> T>
+    Core::Ref<T> FindObjectOfType() const {
+        for (const auto& scene : _scenes)
+            for (const auto& object : scene->RootObjects())
+                if (auto found = object->GetComponent<T>()) return found;
+        return nullptr;
+    }
     // Destroys an object: its behaviours' tokens are cancelled and their OnDestroy runs.
     void Destroy(const Core::Ref<GameObject>& object);
 
