@@ -1,4 +1,6 @@
-// Descrambling beside memcpy, and the package downloader beside the curl tool, on the same loopback files.
+// Descrambling beside memcpy, the module image's way from its asset to the bytes the loader gets, and the
+// package downloader beside the curl tool on the same loopback files. Every benchmark runs its work once
+// untimed first, so that first-use costs (connections, threads, page faults) stay out of the figures.
 #include <benchmark/benchmark.h>
 
 // The library's own backlog of 5 overflows when ten clients connect at once on a busy machine, and each
@@ -7,6 +9,8 @@
 #include <httplib.h>
 
 #include <fmt/format.h>
+
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -18,7 +22,25 @@
 
 #include "launcher/VorqDecryptionServices.h"
 #include "platform/assets/FileDownloader.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/files/Sha256.h"
+
+namespace {
+
+// Heap allocations of the program so far, and those of at least 1 MiB (copies of an image).
+std::atomic<std::int64_t> allocations = 0;
+std::atomic<std::int64_t> largeAllocations = 0;
+
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (size >= (1 << 20)) largeAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -28,28 +50,60 @@ constexpr std::size_t kImageBytes = 64 << 20;
 constexpr int kFiles = 200;
 constexpr std::size_t kFileBytes = 256 << 10;
 
+// Runs `work` once untimed, then once per iteration.
+template <typename Work>
+void WarmThenRun(benchmark::State& state, Work&& work) {
+    work();
+    for (auto _ : state)
+        work();
+}
+
 void BM_Memcpy64MiB(benchmark::State& state) {
     std::vector<std::uint8_t> in(kImageBytes, 0x5a);
-    for (auto _ : state) {
+    WarmThenRun(state, [&] {
         std::vector<std::uint8_t> out(in.size());
         std::memcpy(out.data(), in.data(), in.size());
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
-    }
+    });
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kImageBytes));
 }
 BENCHMARK(BM_Memcpy64MiB)->Unit(benchmark::kMillisecond);
 
 void BM_Decrypt64MiB(benchmark::State& state) {
     auto in = Core::New<Core::ByteArray>(kImageBytes, 0x5a);
-    for (auto _ : state) {
+    WarmThenRun(state, [&] {
         auto out = Aot::VorqDecryptionServices::Decrypt(in);
         benchmark::DoNotOptimize(out->data());
         benchmark::ClobberMemory();
-    }
+    });
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kImageBytes));
 }
 BENCHMARK(BM_Decrypt64MiB)->Unit(benchmark::kMillisecond);
+
+// The module image as the launcher handles it: the loaded asset's bytes go to the descrambler without a copy,
+// the descrambled array is checked against its digest and is what the loader's memory file receives. Counts
+// the heap allocations per image (`allocations`) and those of image size (`image_copies`, the descrambled
+// array alone).
+void BM_ImageFromAsset64MiB(benchmark::State& state) {
+    auto asset = Core::New<Assets::TextAsset>(u"Aot2Hot.bytes", Core::New<const Core::ByteArray>(kImageBytes, 0x5a));
+    auto image = [&] {
+        Core::Ref<Core::ByteArray> image = Aot::VorqDecryptionServices::Decrypt(asset->SharedBytes());
+        benchmark::DoNotOptimize(Files::Sha256Hex(*image));
+    };
+    image();
+    const std::int64_t before = allocations.load();
+    const std::int64_t largeBefore = largeAllocations.load();
+    for (auto _ : state)
+        image();
+    const auto perImage = [&](std::int64_t count) {
+        return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
+    };
+    state.counters["allocations"] = perImage(allocations.load() - before);
+    state.counters["image_copies"] = perImage(largeAllocations.load() - largeBefore);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kImageBytes));
+}
+BENCHMARK(BM_ImageFromAsset64MiB)->Unit(benchmark::kMillisecond);
 
 // 200 files of 256 KiB served from memory on a loopback port, for the whole run.
 class FileServer {
@@ -101,12 +155,20 @@ void BM_Downloader200x256KiB(benchmark::State& state) {
         jobs.push_back({fmt::format("f{}", i), Server().Url(i), Server().Url(i), kFileBytes, Server().Digest(),
                         dir / fmt::format("f{}", i), dir / "partial" / fmt::format("f{}", i)});
     }
-    for (auto _ : state) {
+    auto download = [&] {
         int failed = Assets::DownloadFiles(jobs, {10, 0, 60}, {});
         if (failed != 0) state.SkipWithError("downloads failed");
-        state.PauseTiming();
+    };
+    auto clear = [&] {
         for (const auto& job : jobs)
             fs::remove(job.target);
+    };
+    download();
+    clear();
+    for (auto _ : state) {
+        download();
+        state.PauseTiming();
+        clear();
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFiles * kFileBytes));
@@ -126,9 +188,9 @@ void BM_CurlParallel200x256KiB(benchmark::State& state) {
     }
     std::string command =
         fmt::format("curl -s --no-progress-meter --parallel --parallel-max 10 -K '{}'", config.string());
-    for (auto _ : state) {
+    WarmThenRun(state, [&] {
         if (std::system(command.c_str()) != 0) state.SkipWithError("curl failed");
-    }
+    });
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFiles * kFileBytes));
     fs::remove_all(dir);
 }
