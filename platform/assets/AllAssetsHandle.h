@@ -8,8 +8,8 @@
 
 namespace Assets {
 
-// Loads the asset at an address with the assets it holds. A package's assets are raw bytes that hold no
-// others, so the list is the one asset at the address.
+// A load of the asset at an address together with the assets it holds. A package's assets are raw bytes
+// that hold no others, so the list is the one asset at the address.
 class AllAssetsHandle : public AssetHandle {
 public:
     // The loaded assets, empty before success and after Release.
