@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/base/Exceptions.h"
@@ -24,7 +25,7 @@ CsvReader::CsvReader(Core::Ref<Core::TextReader> reader, CsvConfiguration config
     }
     _special[u'"'] = _special[u'\r'] = _special[u'\n'] = true;
     if (_delimiter < 0x80) _special[_delimiter] = true;
-    // One unit more than a block: Fill puts a double quote after the units read, which ends every scan.
+    // One unit more than a block: Refill puts a double quote after the units read, which ends every scan.
     _buffer.resize(BufferUnits + 1);
 }
 
@@ -40,6 +41,7 @@ bool CsvReader::Read() {
     ThrowIfClosed();
     _cells.clear();
     for (;;) {
+        _rowStart = _next;
         if (!Fill()) return false;
         if (!IsLineBreak(_buffer[_next])) break;
         SkipLineEnd();
@@ -49,84 +51,94 @@ bool CsvReader::Read() {
     return true;
 }
 
-std::u16string_view CsvReader::FieldView(std::int32_t index) const {
-    if (index < 0 || index >= FieldCount()) throw Core::ArgumentOutOfRangeException(u"index");
-    const Cell& cell = _cells[static_cast<std::size_t>(index)];
-    return std::u16string_view(_text).substr(cell.offset, cell.length);
-}
-
 void CsvReader::Close() {
     if (_reader == nullptr) return;
     const Core::Ref<Core::TextReader> reader = std::exchange(_reader, nullptr);
     reader->Close();
 }
 
-bool CsvReader::Fill() {
-    if (_next < _end) return true;
+bool CsvReader::Refill() {
     if (_atEnd) return false;
-    _next = 0;
-    _end = _reader->Read(std::span<char16_t>(_buffer.data(), BufferUnits));
+    const std::size_t capacity = _buffer.size() - 1;
+    if (_end == capacity) {
+        if (_rowStart > 0) {
+            // The rows before the current one are done with: the current row moves to the buffer's start.
+            std::copy(_buffer.begin() + static_cast<std::ptrdiff_t>(_rowStart),
+                      _buffer.begin() + static_cast<std::ptrdiff_t>(_end), _buffer.begin());
+            _next -= _rowStart;
+            _end -= _rowStart;
+            _write -= std::min(_write, _rowStart);
+            _rowStart = 0;
+        } else {
+            _buffer.resize(2 * capacity + 1);
+        }
+    }
+    const std::size_t read = _reader->Read(std::span<char16_t>(_buffer.data() + _end, _buffer.size() - 1 - _end));
+    _end += read;
     _buffer[_end] = u'"';
-    _atEnd = _end == 0;
+    _atEnd = read == 0;
     return !_atEnd;
 }
 
 void CsvReader::ReadCells() {
-    _text.clear();
     for (;;) {
-        const std::size_t start = _text.size();
         const bool more = Fill() && _buffer[_next] == u'"' ? ReadQuotedCell() : ReadPlainCell();
-        EndCell(start);
         if (!more) break;
     }
     SkipLineEnd();
 }
 
 bool CsvReader::ReadPlainCell() {
+    const std::size_t offset = _next - _rowStart;
     for (;;) {
-        if (!Fill()) return false;
         const char16_t* data = _buffer.data();
         std::size_t stop = _next;
         while (!IsSpecial(data[stop]))
             ++stop;
-        _text.append(data + _next, stop - _next);
         _next = stop;
-        if (stop == _end) continue;
-        const char16_t unit = data[stop];
-        if (unit == _delimiter) {
-            ++_next;
-            return true;
+        if (stop == _end) {
+            if (Fill()) continue;
+            EndCell(offset, _next);
+            return false;
         }
+        const char16_t unit = data[stop];
         if (unit == u'"') ThrowMalformed(u"a double quote inside an unquoted cell");
-        return false;
+        EndCell(offset, _next);
+        if (unit != _delimiter) return false;
+        ++_next;
+        return true;
     }
 }
 
 bool CsvReader::ReadQuotedCell() {
-    ++_next;
+    const std::size_t offset = _next - _rowStart;
+    _write = _next++;
     for (;;) {
         if (!Fill()) ThrowMalformed(u"a quoted cell that is not closed");
-        const char16_t* data = _buffer.data();
+        char16_t* data = _buffer.data();
         std::size_t stop = _next;
         while (data[stop] != u'"')
             ++stop;
-        _text.append(data + _next, stop - _next);
+        if (_write != _next) std::copy(data + _next, data + stop, data + _write);
+        _write += stop - _next;
         _next = stop;
         if (stop == _end) continue;
         ++_next;
-        if (!Fill()) return false;
+        if (!Fill()) {
+            EndCell(offset, _write);
+            return false;
+        }
         const char16_t unit = _buffer[_next];
         if (unit == u'"') {
-            _text.push_back(u'"');
+            _buffer[_write++] = u'"';
             ++_next;
-        } else if (unit == _delimiter) {
-            ++_next;
-            return true;
-        } else if (IsLineBreak(unit)) {
-            return false;
-        } else {
-            ThrowMalformed(u"text after the closing quote of a cell");
+            continue;
         }
+        if (unit != _delimiter && !IsLineBreak(unit)) ThrowMalformed(u"text after the closing quote of a cell");
+        EndCell(offset, _write);
+        if (unit != _delimiter) return false;
+        ++_next;
+        return true;
     }
 }
 
@@ -139,13 +151,13 @@ void CsvReader::SkipLineEnd() {
     if (_buffer[_next] == u'\n') ++_next;
 }
 
-void CsvReader::EndCell(std::size_t start) { _cells.push_back(Cell{start, _text.size() - start}); }
-
 void CsvReader::ThrowMalformed(const char16_t* what) const {
     throw Core::FormatException(Core::String(u"Malformed CSV quoting in row ") +
                                 Core::String::FromUtf8(fmt::format("{}, column {}: ", _row, _cells.size() + 1)) + what +
                                 u".");
 }
+
+void CsvReader::ThrowFieldIndex() { throw Core::ArgumentOutOfRangeException(u"index"); }
 
 void CsvReader::ThrowIfClosed() const {
     if (_reader == nullptr) throw Core::ObjectDisposedException(u"Cannot read from a closed CsvReader.");

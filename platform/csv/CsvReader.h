@@ -43,7 +43,11 @@ public:
     std::int32_t FieldCount() const noexcept { return static_cast<std::int32_t>(_cells.size()); }
     // The text of cell `index` of the current row, valid until the next Read.
     // ArgumentOutOfRangeException outside [0, FieldCount()).
-    std::u16string_view FieldView(std::int32_t index) const;
+    std::u16string_view FieldView(std::int32_t index) const {
+        if (index < 0 || index >= FieldCount()) ThrowFieldIndex();
+        const Cell& cell = _cells[static_cast<std::size_t>(index)];
+        return std::u16string_view(_buffer.data() + _rowStart + cell.offset, cell.length);
+    }
     // The text of cell `index` of the current row as a new string.
     Core::String GetField(std::int32_t index) const { return Core::String(FieldView(index)); }
     // The 1-based number of the current row among the rows read (0 before the first row).
@@ -52,23 +56,30 @@ public:
     void Close();
 
 private:
+    // A cell of the current row: where its text begins, counted from the row's first unit in the buffer.
     struct Cell {
         std::size_t offset;
         std::size_t length;
     };
 
     // Makes at least one unit available at _next; false at the end of the text.
-    bool Fill();
+    bool Fill() { return _next < _end || Refill(); }
+    // Reads more text after _end, keeping the current row in the buffer (moved to its start or in a larger
+    // buffer when there is no room left); false at the end of the text.
+    bool Refill();
     // Reads the cells of one row, the first unit of which is at _next.
     void ReadCells();
     // Reads an unquoted cell up to its delimiter or line end; true when a delimiter follows.
     bool ReadPlainCell();
-    // Reads a quoted cell from its opening quote; true when a delimiter follows.
+    // Reads a quoted cell from its opening quote, writing its text over the quoted form in the buffer;
+    // true when a delimiter follows.
     bool ReadQuotedCell();
     // Consumes the line end at _next, if any.
     void SkipLineEnd();
-    void EndCell(std::size_t start);
+    // Ends the current cell, which began `offset` units after the row's start and ends before `end`.
+    void EndCell(std::size_t offset, std::size_t end) { _cells.push_back(Cell{offset, end - _rowStart - offset}); }
     [[noreturn]] void ThrowMalformed(const char16_t* what) const;
+    [[noreturn]] static void ThrowFieldIndex();
     bool IsSpecial(char16_t unit) const noexcept { return unit < 0x80 ? _special[unit] : unit == _delimiter; }
     void ThrowIfClosed() const;
 
@@ -76,11 +87,15 @@ private:
     char16_t _delimiter;
     // The units below 0x80 that end a run of plain cell text.
     std::array<bool, 0x80> _special{};
+    // The text read and not yet cut, with one unit more after _end for a double quote that ends every scan.
+    // The current row begins at _rowStart and its cells are views of it.
     std::u16string _buffer;
+    std::size_t _rowStart = 0;
     std::size_t _next = 0;
     std::size_t _end = 0;
+    // Where the next unit of the quoted cell being read goes.
+    std::size_t _write = 0;
     bool _atEnd = false;
-    std::u16string _text;
     std::vector<Cell> _cells;
     std::int64_t _row = 0;
 };

@@ -124,6 +124,24 @@ TEST(CsvReader, RowsLongerThanItsBufferAndRowNumbers) {
     EXPECT_EQ(csv.FieldCount(), 0);
 }
 
+TEST(CsvReader, ManyRowsKeepTheirCellsWhereTheReadsOfTheTextEnd) {
+    // Rows of varying length, each with a quoted cell holding doubled quotes, a delimiter and a line
+    // break, so that the ends of the reads fall at every place of a row, quoted cells included.
+    std::u16string text;
+    Rows expected;
+    for (int i = 0; i < 4000; ++i) {
+        const std::u16string word(static_cast<std::size_t>(i % 37), u'a' + static_cast<char16_t>(i % 26));
+        const std::u16string number(std::u16string_view(u"0123456789").substr(0, 1 + i % 10));
+        text += number + u",\"" + word + u"\"\",\n\"\"" + word + u"\"," + word + (i % 3 == 0 ? u"\r\n" : u"\n");
+        expected.push_back({number, word + u"\",\n\"" + word, word});
+    }
+    for (std::size_t chunk : {1, 7, 1 << 20}) {
+        SCOPED_TRACE(chunk);
+        Csv::CsvReader csv(Core::New<ChunkReader>(text, chunk));
+        EXPECT_EQ(ReadAll(csv), expected);
+    }
+}
+
 TEST(CsvReader, OwnsItsTextReader) {
     auto bytes = std::vector<std::uint8_t>{'a', ',', 'b'};
     auto stream = Core::New<Core::MemoryStream>(bytes);
