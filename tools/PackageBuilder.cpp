@@ -65,6 +65,11 @@ PackageBuildResult BuildPackage(const PackageBuildRequest& request) {
         assets[address] = ReadBytes(entry.path());
     }
     if (ec) throw Core::IOException(fmt::format("cannot list {}: {}", request.contentFolder.string(), ec.message()));
+    // A package without content is a wrong folder given, not something to publish.
+    if (assets.empty()) {
+        throw Core::ArgumentException(
+            fmt::format("the content folder {} holds no file", request.contentFolder.string()), "contentFolder");
+    }
 
     PackageBuildResult result;
     if (request.moduleFile) {

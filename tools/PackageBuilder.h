@@ -33,8 +33,8 @@ struct PackageBuildResult {
 // <Group> (the group name in lowercase for the file); any other address to "default.bundle" without tags.
 std::pair<std::string, std::string> BundleOf(std::string_view address);
 
-// Builds the package. Raises Core::ArgumentException for a bad request and Core::IOException when a file
-// cannot be read or written.
+// Builds the package. Raises Core::ArgumentException for a bad request (a content folder without a file
+// among them) and Core::IOException when a file cannot be read or written.
 PackageBuildResult BuildPackage(const PackageBuildRequest& request);
 
 }  // namespace Tools

@@ -24,6 +24,7 @@ struct AssetHost::Impl {
     std::thread thread;
     mutable std::mutex mutex;
     std::map<std::string, int> hits;
+    std::map<std::string, int> delivered;
     int served = 0;
 
     // Counts the request; false when it is one of the first `failFirst`.
@@ -78,6 +79,10 @@ struct AssetHost::Impl {
             return;
         }
         response.set_content(*body, "application/octet-stream");
+        if (!faults.truncated.contains(name) && !faults.corrupt.contains(name)) {
+            std::lock_guard lock(mutex);
+            ++delivered[name];
+        }
     }
 };
 
@@ -118,6 +123,12 @@ int AssetHost::Hits(const std::string& fileName) const {
     std::lock_guard lock(_impl->mutex);
     auto it = _impl->hits.find(fileName);
     return it == _impl->hits.end() ? 0 : it->second;
+}
+
+int AssetHost::Delivered(const std::string& fileName) const {
+    std::lock_guard lock(_impl->mutex);
+    auto it = _impl->delivered.find(fileName);
+    return it == _impl->delivered.end() ? 0 : it->second;
 }
 
 int AssetHost::TotalHits() const {

@@ -49,6 +49,8 @@ public:
     int Hits(const std::string& fileName) const;
     // Number of requests so far.
     int TotalHits() const;
+    // Number of answers that gave `fileName` whole and unchanged.
+    int Delivered(const std::string& fileName) const;
 
 private:
     struct Impl;

@@ -8,6 +8,7 @@
 
 #include "launcher/scheme/VorqDecryptionScheme.h"
 #include "platform/assets/RemoteLayout.h"
+#include "platform/base/Exceptions.h"
 #include "platform/files/Sha256.h"
 #include "platform/files/WholeFile.h"
 
@@ -80,6 +81,28 @@ TEST(PackageBuilder, WritesAPackageThatReadsBackWithTheModuleScrambled) {
     auto a = manifest.Find("Assets/Res/Aot2Hot/a.txt");
     ASSERT_TRUE(a);
     EXPECT_EQ(bundle->substr(a->asset->offset, a->asset->size), "hello");
+    fs::remove_all(root);
+}
+
+// A folder without a file (empty, or with empty folders only) is refused before anything is written, even
+// with a module to add.
+TEST(PackageBuilder, RefusesAContentFolderWithoutFiles) {
+    fs::path root = fs::temp_directory_path() / ("builder-empty-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    std::ofstream(root / "module.so", std::ios::binary) << "\x7f"
+                                                           "ELF";
+    for (const char* inside : {"", "Assets/Res"}) {
+        SCOPED_TRACE(inside);
+        fs::create_directories(root / "content" / inside);
+        Tools::PackageBuildRequest request;
+        request.contentFolder = root / "content";
+        request.moduleFile = root / "module.so";
+        request.version = "1.0.0";
+        request.outputFolder = root / "out";
+        EXPECT_THROW(Tools::BuildPackage(request), Core::ArgumentException);
+        EXPECT_FALSE(fs::exists(root / "out"));
+    }
     fs::remove_all(root);
 }
 
