@@ -1,6 +1,5 @@
 // Reads arbitrary bytes as CSV text, once through blocks as large as the reader asks for and once one
 // code unit per block, and checks that both give the same rows (or fail in the same row).
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,32 +10,14 @@
 #include "platform/base/Encoding.h"
 #include "platform/base/Exceptions.h"
 #include "platform/csv/CsvReader.h"
+#include "tests/support/BlockTextReader.h"
 
 namespace {
-
-class TextOf final : public Core::TextReader {
-public:
-    TextOf(std::u16string text, std::size_t block) : _text(std::move(text)), _block(block) {}
-    int Peek() override { return _at < _text.size() ? _text[_at] : -1; }
-    int Read() override { return _at < _text.size() ? _text[_at++] : -1; }
-    std::size_t Read(std::span<char16_t> buffer) override {
-        const std::size_t n = std::min({buffer.size(), _block, _text.size() - _at});
-        std::copy_n(_text.data() + _at, n, buffer.data());
-        _at += n;
-        return n;
-    }
-    void Close() override {}
-
-private:
-    std::u16string _text;
-    std::size_t _block;
-    std::size_t _at = 0;
-};
 
 // Every row as its cells joined by U+0000, and the row that failed (0 when none did).
 std::pair<std::vector<std::u16string>, std::int64_t> ReadAll(const std::u16string& text, std::size_t block,
                                                              char16_t delimiter) {
-    Csv::CsvReader csv(Core::New<TextOf>(text, block), {delimiter});
+    Csv::CsvReader csv(Core::New<TestSupport::BlockTextReader>(text, block), {delimiter});
     std::vector<std::u16string> rows;
     try {
         while (csv.Read()) {

@@ -2,39 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/MemoryStream.h"
 #include "platform/base/StreamReader.h"
+#include "tests/support/BlockTextReader.h"
 
 namespace {
 
 using Rows = std::vector<std::vector<std::u16string>>;
 
-// A text reader that hands out at most `chunk` units per block read, so that every cut of the text
-// between two blocks is tried.
-class ChunkReader final : public Core::TextReader {
-public:
-    ChunkReader(std::u16string text, std::size_t chunk) : _text(std::move(text)), _chunk(chunk) {}
-    int Peek() override { return _at < _text.size() ? _text[_at] : -1; }
-    int Read() override { return _at < _text.size() ? _text[_at++] : -1; }
-    std::size_t Read(std::span<char16_t> buffer) override {
-        const std::size_t n = std::min({buffer.size(), _chunk, _text.size() - _at});
-        std::copy_n(_text.data() + _at, n, buffer.data());
-        _at += n;
-        return n;
-    }
-    void Close() override { closed = true; }
-    bool closed = false;
-
-private:
-    std::u16string _text;
-    std::size_t _chunk;
-    std::size_t _at = 0;
-};
+using TestSupport::BlockTextReader;
 
 Rows ReadAll(Csv::CsvReader& csv) {
     Rows rows;
@@ -78,7 +58,7 @@ TEST(CsvReader, CutsRowsAndCellsAtEveryBlockBoundary) {
     for (const RowCase& c : RowCases) {
         for (std::size_t chunk : {1, 2, 3, 7, 1 << 20}) {
             SCOPED_TRACE(testing::Message() << c.name << ", blocks of " << chunk);
-            Csv::CsvReader csv(Core::New<ChunkReader>(c.text, chunk), {c.delimiter});
+            Csv::CsvReader csv(Core::New<BlockTextReader>(c.text, chunk), {c.delimiter});
             EXPECT_EQ(ReadAll(csv), c.rows);
         }
     }
@@ -95,7 +75,7 @@ TEST(CsvReader, MalformedQuotingNamesRowAndColumn) {
     };
     for (const auto& c : cases) {
         for (std::size_t chunk : {1, 1 << 20}) {
-            Csv::CsvReader csv(Core::New<ChunkReader>(c.text, chunk));
+            Csv::CsvReader csv(Core::New<BlockTextReader>(c.text, chunk));
             try {
                 while (csv.Read()) {
                 }
@@ -110,7 +90,7 @@ TEST(CsvReader, MalformedQuotingNamesRowAndColumn) {
 TEST(CsvReader, RowsLongerThanItsBufferAndRowNumbers) {
     const std::u16string longCell(40000, u'x');
     std::u16string text = longCell + u",\"" + longCell + u"\"\n\nz";
-    Csv::CsvReader csv(Core::New<ChunkReader>(text, 1 << 20));
+    Csv::CsvReader csv(Core::New<BlockTextReader>(text, 1 << 20));
     ASSERT_TRUE(csv.Read());
     EXPECT_EQ(csv.Row(), 1);
     ASSERT_EQ(csv.FieldCount(), 2);
@@ -137,7 +117,7 @@ TEST(CsvReader, ManyRowsKeepTheirCellsWhereTheReadsOfTheTextEnd) {
     }
     for (std::size_t chunk : {1, 7, 1 << 20}) {
         SCOPED_TRACE(chunk);
-        Csv::CsvReader csv(Core::New<ChunkReader>(text, chunk));
+        Csv::CsvReader csv(Core::New<BlockTextReader>(text, chunk));
         EXPECT_EQ(ReadAll(csv), expected);
     }
 }
@@ -153,13 +133,13 @@ TEST(CsvReader, OwnsItsTextReader) {
         EXPECT_THROW(csv.Read(), Core::ObjectDisposedException);
         csv.Close();
     }
-    auto reader = Core::New<ChunkReader>(u"a", 1);
+    auto reader = Core::New<BlockTextReader>(u"a", 1);
     { Csv::CsvReader dropped(reader); }
     EXPECT_TRUE(reader->closed);
 
     EXPECT_THROW(Csv::CsvReader(nullptr), Core::ArgumentNullException);
     for (char16_t bad : {u'"', u'\r', u'\n'}) {
-        EXPECT_THROW(Csv::CsvReader(Core::New<ChunkReader>(u"", 1), {bad}), Core::ArgumentException);
+        EXPECT_THROW(Csv::CsvReader(Core::New<BlockTextReader>(u"", 1), {bad}), Core::ArgumentException);
     }
 }
 
