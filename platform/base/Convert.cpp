@@ -10,6 +10,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Number.h"
 #include "platform/base/Type.h"
+#include "platform/base/TypeCodeVisit.h"
 
 namespace Core::Convert {
 namespace {
@@ -28,36 +29,13 @@ using Scalar = std::variant<bool, char16_t, std::int8_t, std::uint8_t, std::int1
 std::optional<Scalar> ReadScalar(const Object& value) {
     const Type* type = value.GetType();
     if (!type->IsPrimitive() && !type->IsEnum() && type != TypeOf<String>()) return std::nullopt;
-    switch (type->GetTypeCode()) {
-        case TypeCode::Boolean:
-            return value.As<bool>();
-        case TypeCode::Char:
-            return value.As<char16_t>();
-        case TypeCode::SByte:
-            return value.As<std::int8_t>();
-        case TypeCode::Byte:
-            return value.As<std::uint8_t>();
-        case TypeCode::Int16:
-            return value.As<std::int16_t>();
-        case TypeCode::UInt16:
-            return value.As<std::uint16_t>();
-        case TypeCode::Int32:
-            return value.As<std::int32_t>();
-        case TypeCode::UInt32:
-            return value.As<std::uint32_t>();
-        case TypeCode::Int64:
-            return value.As<std::int64_t>();
-        case TypeCode::UInt64:
-            return value.As<std::uint64_t>();
-        case TypeCode::Single:
-            return value.As<float>();
-        case TypeCode::Double:
-            return value.As<double>();
-        case TypeCode::String:
-            return value.As<String>();
-        default:
+    return VisitTypeCode(type->GetTypeCode(), [&value]<typename T>() -> std::optional<Scalar> {
+        if constexpr (std::is_void_v<T>) {
             return std::nullopt;
-    }
+        } else {
+            return value.As<T>();
+        }
+    });
 }
 
 // Rounds to the nearest integer, halves to the even neighbour.
@@ -168,36 +146,13 @@ Object ChangeType(const Object& value, const Type* conversionType, const Culture
     if (conversionType == TypeOf<Object>()) return value;
     if (conversionType->IsEnum()) ThrowInvalidCast(from, conversionType);
     if (conversionType == TypeOf<String>() && from->IsEnum()) return Enum::ToString(value);
-    switch (conversionType->GetTypeCode()) {
-        case TypeCode::Boolean:
-            return To<bool>(*source, from, conversionType, culture);
-        case TypeCode::Char:
-            return To<char16_t>(*source, from, conversionType, culture);
-        case TypeCode::SByte:
-            return To<std::int8_t>(*source, from, conversionType, culture);
-        case TypeCode::Byte:
-            return To<std::uint8_t>(*source, from, conversionType, culture);
-        case TypeCode::Int16:
-            return To<std::int16_t>(*source, from, conversionType, culture);
-        case TypeCode::UInt16:
-            return To<std::uint16_t>(*source, from, conversionType, culture);
-        case TypeCode::Int32:
-            return To<std::int32_t>(*source, from, conversionType, culture);
-        case TypeCode::UInt32:
-            return To<std::uint32_t>(*source, from, conversionType, culture);
-        case TypeCode::Int64:
-            return To<std::int64_t>(*source, from, conversionType, culture);
-        case TypeCode::UInt64:
-            return To<std::uint64_t>(*source, from, conversionType, culture);
-        case TypeCode::Single:
-            return To<float>(*source, from, conversionType, culture);
-        case TypeCode::Double:
-            return To<double>(*source, from, conversionType, culture);
-        case TypeCode::String:
-            return To<String>(*source, from, conversionType, culture);
-        default:
+    return VisitTypeCode(conversionType->GetTypeCode(), [&]<typename T>() -> Object {
+        if constexpr (std::is_void_v<T>) {
             ThrowInvalidCast(from, conversionType);
-    }
+        } else {
+            return To<T>(*source, from, conversionType, culture);
+        }
+    });
 }
 
 String ToString(const Object& value, const CultureInfo& culture) {

@@ -1,13 +1,16 @@
 #include "platform/base/Enum.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "platform/base/CultureInfo.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Number.h"
 #include "platform/base/Type.h"
+#include "platform/base/TypeCodeVisit.h"
 
 namespace Core::Enum {
 namespace {
@@ -22,19 +25,13 @@ void RequireEnum(const Type* enumType) {
 
 // The bits of the underlying type that a value occupies.
 std::uint64_t WidthMask(TypeCode code) noexcept {
-    switch (code) {
-        case TypeCode::SByte:
-        case TypeCode::Byte:
-            return 0xFFu;
-        case TypeCode::Int16:
-        case TypeCode::UInt16:
-            return 0xFFFFu;
-        case TypeCode::Int32:
-        case TypeCode::UInt32:
-            return 0xFFFFFFFFu;
-        default:
+    return VisitTypeCode(code, []<typename T>() -> std::uint64_t {
+        if constexpr (IntegerKind<T>) {
+            return std::numeric_limits<std::make_unsigned_t<T>>::max();
+        } else {
             return ~std::uint64_t{0};
-    }
+        }
+    });
 }
 
 // A member value as unsigned bits of the underlying width, the order in which flags are combined.
@@ -52,24 +49,13 @@ Number::ParseStatus ReadUnderlying(std::u16string_view text, std::int64_t& value
 }
 
 Number::ParseStatus ReadNumber(TypeCode code, std::u16string_view text, std::int64_t& value) {
-    switch (code) {
-        case TypeCode::SByte:
-            return ReadUnderlying<std::int8_t>(text, value);
-        case TypeCode::Byte:
-            return ReadUnderlying<std::uint8_t>(text, value);
-        case TypeCode::Int16:
-            return ReadUnderlying<std::int16_t>(text, value);
-        case TypeCode::UInt16:
-            return ReadUnderlying<std::uint16_t>(text, value);
-        case TypeCode::Int32:
-            return ReadUnderlying<std::int32_t>(text, value);
-        case TypeCode::UInt32:
-            return ReadUnderlying<std::uint32_t>(text, value);
-        case TypeCode::UInt64:
-            return ReadUnderlying<std::uint64_t>(text, value);
-        default:
+    return VisitTypeCode(code, [&]<typename T>() {
+        if constexpr (IntegerKind<T>) {
+            return ReadUnderlying<T>(text, value);
+        } else {
             return ReadUnderlying<std::int64_t>(text, value);
-    }
+        }
+    });
 }
 
 enum class Failure { None, Blank, NotFound, Overflow };
@@ -154,15 +140,15 @@ std::optional<String> FlagsText(const Type* enumType, std::uint64_t bits) {
 
 String NumberText(TypeCode code, std::int64_t value) {
     const CultureInfo& invariant = CultureInfo::InvariantCulture();
-    switch (code) {
-        case TypeCode::Byte:
-        case TypeCode::UInt16:
-        case TypeCode::UInt32:
-        case TypeCode::UInt64:
-            return Number::ToString(static_cast<std::uint64_t>(value) & WidthMask(code), invariant);
-        default:
-            return Number::ToString(value, invariant);
-    }
+    const bool isUnsigned = VisitTypeCode(code, []<typename T>() {
+        if constexpr (IntegerKind<T>) {
+            return std::is_unsigned_v<T>;
+        } else {
+            return false;
+        }
+    });
+    if (isUnsigned) return Number::ToString(static_cast<std::uint64_t>(value) & WidthMask(code), invariant);
+    return Number::ToString(value, invariant);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Type.h"
+#include "platform/base/TypeCodeVisit.h"
 
 namespace Core {
 
@@ -50,30 +51,14 @@ Object Object::EnumFromInt64(const Type* enumType, std::int64_t value) {
     if (!enumType->IsEnum()) throw ArgumentException(u"Type provided must be an Enum.", u"enumType");
     Object result;
     result._type = enumType;
-    auto bits = static_cast<std::uint64_t>(value);
-    switch (enumType->GetTypeCode()) {
-        case TypeCode::SByte:
-            bits = static_cast<std::uint64_t>(static_cast<std::int8_t>(bits));
-            break;
-        case TypeCode::Byte:
-            bits = static_cast<std::uint8_t>(bits);
-            break;
-        case TypeCode::Int16:
-            bits = static_cast<std::uint64_t>(static_cast<std::int16_t>(bits));
-            break;
-        case TypeCode::UInt16:
-            bits = static_cast<std::uint16_t>(bits);
-            break;
-        case TypeCode::Int32:
-            bits = static_cast<std::uint64_t>(static_cast<std::int32_t>(bits));
-            break;
-        case TypeCode::UInt32:
-            bits = static_cast<std::uint32_t>(bits);
-            break;
-        default:
-            break;
-    }
-    result._bits = bits;
+    // Cut to the width of the underlying type, then widened again by its signedness.
+    result._bits = VisitTypeCode(enumType->GetTypeCode(), [value]<typename T>() {
+        if constexpr (IntegerKind<T>) {
+            return static_cast<std::uint64_t>(static_cast<T>(value));
+        } else {
+            return static_cast<std::uint64_t>(value);
+        }
+    });
     return result;
 }
 

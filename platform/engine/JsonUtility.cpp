@@ -5,11 +5,13 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 #include "platform/base/BindingFlags.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MemberInfo.h"
 #include "platform/base/Type.h"
+#include "platform/base/TypeCodeVisit.h"
 #include "platform/engine/SerializableAttribute.h"
 
 namespace Engine {
@@ -56,40 +58,28 @@ std::optional<Core::Object> Convert(const Json& v, const Core::Type* type, int d
         if (!v.is_number_integer()) return std::nullopt;
         return Core::Object::EnumFromInt64(type, v.get<std::int64_t>());
     }
-    switch (type->GetTypeCode()) {
-        case Core::TypeCode::String:
-            if (v.is_null()) return Core::Object(Core::String());
-            if (!v.is_string()) return std::nullopt;
-            return Core::Object(Core::String::FromUtf8(v.get_ref<const std::string&>()));
-        case Core::TypeCode::Boolean:
-            if (!v.is_boolean()) return std::nullopt;
-            return Core::Object(v.get<bool>());
-        case Core::TypeCode::Char:
-            if (auto unit = Integer<std::uint16_t>(v))
-                return Core::Object(static_cast<char16_t>(unit->As<std::uint16_t>()));
-            return std::nullopt;
-        case Core::TypeCode::SByte:
-            return Integer<std::int8_t>(v);
-        case Core::TypeCode::Byte:
-            return Integer<std::uint8_t>(v);
-        case Core::TypeCode::Int16:
-            return Integer<std::int16_t>(v);
-        case Core::TypeCode::UInt16:
-            return Integer<std::uint16_t>(v);
-        case Core::TypeCode::Int32:
-            return Integer<std::int32_t>(v);
-        case Core::TypeCode::UInt32:
-            return Integer<std::uint32_t>(v);
-        case Core::TypeCode::Int64:
-            return Integer<std::int64_t>(v);
-        case Core::TypeCode::UInt64:
-            return Integer<std::uint64_t>(v);
-        case Core::TypeCode::Single:
-            return Floating<float>(v);
-        case Core::TypeCode::Double:
-            return Floating<double>(v);
-        default:
-            break;
+    if (const Core::TypeCode code = type->GetTypeCode();
+        code != Core::TypeCode::Object && code != Core::TypeCode::Empty) {
+        return Core::VisitTypeCode(code, [&v]<typename T>() -> std::optional<Core::Object> {
+            if constexpr (std::is_same_v<T, Core::String>) {
+                if (v.is_null()) return Core::Object(Core::String());
+                if (!v.is_string()) return std::nullopt;
+                return Core::Object(Core::String::FromUtf8(v.get_ref<const std::string&>()));
+            } else if constexpr (std::is_same_v<T, bool>) {
+                if (!v.is_boolean()) return std::nullopt;
+                return Core::Object(v.get<bool>());
+            } else if constexpr (std::is_same_v<T, char16_t>) {
+                if (auto unit = Integer<std::uint16_t>(v))
+                    return Core::Object(static_cast<char16_t>(unit->As<std::uint16_t>()));
+                return std::nullopt;
+            } else if constexpr (Core::IntegerKind<T>) {
+                return Integer<T>(v);
+            } else if constexpr (std::is_floating_point_v<T>) {
+                return Floating<T>(v);
+            } else {
+                return std::nullopt;
+            }
+        });
     }
     if (type->Kind() != Core::TypeKind::Class || !type->HasDefaultConstructor() ||
         !type->IsDefined(Core::TypeOf<SerializableAttribute>(), false))
