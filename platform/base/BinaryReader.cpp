@@ -24,14 +24,9 @@ Ref<Stream> CheckedInput(Ref<Stream> input) {
     return input;
 }
 
-const Ref<Encoding>& Utf8WithoutMark() {
-    static const Ref<Encoding> encoding = New<UTF8Encoding>(false);
-    return encoding;
-}
-
 }  // namespace
 
-BinaryReader::BinaryReader(Ref<Stream> input) : BinaryReader(std::move(input), Utf8WithoutMark()) {}
+BinaryReader::BinaryReader(Ref<Stream> input) : BinaryReader(std::move(input), Detail::Utf8WithoutMark()) {}
 
 BinaryReader::BinaryReader(Ref<Stream> input, Ref<Encoding> encoding, bool leaveOpen)
     : _stream(CheckedInput(std::move(input))),

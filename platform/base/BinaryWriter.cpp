@@ -16,14 +16,9 @@ Ref<Stream> CheckedOutput(Ref<Stream> output) {
     return output;
 }
 
-const Ref<Encoding>& Utf8WithoutMark() {
-    static const Ref<Encoding> encoding = New<UTF8Encoding>(false);
-    return encoding;
-}
-
 }  // namespace
 
-BinaryWriter::BinaryWriter(Ref<Stream> output) : BinaryWriter(std::move(output), Utf8WithoutMark()) {}
+BinaryWriter::BinaryWriter(Ref<Stream> output) : BinaryWriter(std::move(output), Detail::Utf8WithoutMark()) {}
 
 BinaryWriter::BinaryWriter(Ref<Stream> output, Ref<Encoding> encoding, bool leaveOpen)
     : _stream(CheckedOutput(std::move(output))),

@@ -174,6 +174,11 @@ const Ref<Encoding>& Encoding::UTF8() {
     return encoding;
 }
 
+const Ref<Encoding>& Detail::Utf8WithoutMark() {
+    static const Ref<Encoding> encoding = New<UTF8Encoding>(false);
+    return encoding;
+}
+
 const Ref<Encoding>& Encoding::Unicode() {
     static const Ref<Encoding> encoding = New<UnicodeEncoding>(false, true);
     return encoding;

@@ -130,4 +130,12 @@ private:
     bool _byteOrderMark;
 };
 
+namespace Detail {
+
+// UTF-8 without the byte-order mark: the one instance that the binary reader and writer use unless
+// they are given an encoding.
+const Ref<Encoding>& Utf8WithoutMark();
+
+}  // namespace Detail
+
 }  // namespace Core

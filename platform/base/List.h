@@ -15,25 +15,23 @@
 
 #include "platform/base/Comparer.h"
 #include "platform/base/Exceptions.h"
-#include "platform/base/IList.h"
-#include "platform/base/IReadOnlyList.h"
 #include "platform/base/Ref.h"
 #include "platform/base/TypeBuilder.h"
+#include "platform/base/VectorList.h"
 
 namespace Core {
 
 // A growable list of T.
 template <typename T>
-class List : public RefObject, public IList, public IReadOnlyList<T> {
+class List : public Detail::VectorList<T, false> {
     TOLVANE_CLASS(List)
-    static_assert(!std::is_base_of_v<RefObject, T>, "hold objects of reference types as Ref<T>");
+    using Base = Detail::VectorList<T, false>;
+    using Base::_items;
+    using Base::Checked;
 
 public:
-    using value_type = T;
-    using reference = typename std::vector<T>::reference;
-    using const_reference = typename std::vector<T>::const_reference;
-    using iterator = typename std::vector<T>::iterator;
-    using const_iterator = typename std::vector<T>::const_iterator;
+    using Base::Count;
+    using Base::IndexOf;
 
     // An empty list.
     List() { (void)_described; }
@@ -52,14 +50,8 @@ public:
             _items.push_back(item);
     }
 
-    // Number of elements.
-    std::int32_t Count() const override { return static_cast<std::int32_t>(_items.size()); }
     // Number of elements the list holds before it grows.
     std::int32_t Capacity() const noexcept { return static_cast<std::int32_t>(_items.capacity()); }
-    // The element at `index`; ArgumentOutOfRangeException outside [0, Count()).
-    reference operator[](std::int32_t index) { return _items[Checked(index)]; }
-    const_reference operator[](std::int32_t index) const { return _items[Checked(index)]; }
-    T ItemAt(std::int32_t index) const override { return _items[Checked(index)]; }
 
     // Appends an element.
     void Add(T item) { _items.push_back(std::move(item)); }
@@ -96,13 +88,6 @@ public:
     }
     // Removes every element.
     void Clear() override { _items.clear(); }
-    // Index of the first element equal to `item` (default equality), -1 when there is none.
-    std::int32_t IndexOf(const T& item) const {
-        for (std::size_t i = 0; i < _items.size(); ++i) {
-            if (Detail::DefaultEquals<T>(_items[i], item)) return static_cast<std::int32_t>(i);
-        }
-        return -1;
-    }
     // True when an element equals `item`.
     bool Contains(const T& item) const { return IndexOf(item) >= 0; }
     // Sorts by the default order (not stable).
@@ -121,23 +106,7 @@ public:
     // Reverses the order of the elements.
     void Reverse() { std::reverse(_items.begin(), _items.end()); }
 
-    // The underlying vector.
-    std::vector<T>& Items() noexcept { return _items; }
-    const std::vector<T>& Items() const noexcept { return _items; }
-    iterator begin() noexcept { return _items.begin(); }
-    iterator end() noexcept { return _items.end(); }
-    const_iterator begin() const noexcept { return _items.begin(); }
-    const_iterator end() const noexcept { return _items.end(); }
-
-    // IList
-    const Type* ElementType() const override { return TypeOf<T>(); }
-    bool IsFixedSize() const override { return false; }
-
 protected:
-    Object ObjectAt(std::int32_t index) const override { return Object(_items[Checked(index)]); }
-    void SetObjectAt(std::int32_t index, const Object& value) override {
-        _items[Checked(index)] = Detail::ElementFromObject<T>(value, u"value");
-    }
     std::int32_t AddObject(const Object& value) override {
         _items.push_back(Detail::ElementFromObject<T>(value, u"value"));
         return Count() - 1;
@@ -145,21 +114,11 @@ protected:
     void InsertObject(std::int32_t index, const Object& value) override {
         Insert(index, Detail::ElementFromObject<T>(value, u"value"));
     }
-    std::int32_t IndexOfObject(const Object& value) const override {
-        if (!Detail::FitsElement<T>(value)) return -1;
-        return IndexOf(value.IsNull() ? T{} : value.As<T>());
-    }
 
 private:
     // Describes the type at start-up wherever the template is instantiated, so that it is found from
     // its element type's descriptor before the first instance is made.
     static inline const Type* const _described = TypeOf<List>();
-    std::size_t Checked(std::int32_t index) const {
-        if (index < 0 || index >= Count()) Detail::ThrowListIndex(u"index");
-        return static_cast<std::size_t>(index);
-    }
-
-    std::vector<T> _items;
 };
 
 template <typename T>
