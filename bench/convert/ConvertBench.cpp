@@ -7,35 +7,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <climits>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationCount.h"
 #include "platform/base/List.h"
 #include "platform/base/String.h"
 #include "tolvane/StringConvert.h"
-
-namespace {
-std::atomic<std::int64_t> gAllocations{0};
-
-// Out of line, so that the compiler does not pair an inlined new expression with free().
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-}  // namespace
-
-// Every heap allocation of the program is counted.
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
@@ -91,10 +73,10 @@ const Column& ColumnOf(const benchmark::State& state) { return state.range(0) !=
 // per second.
 template <typename F>
 void Measure(benchmark::State& state, std::int64_t elementsPerIteration, F&& body) {
-    const std::int64_t before = gAllocations.load(std::memory_order_relaxed);
+    const std::int64_t before = Bench::Allocations();
     for (auto _ : state)
         body();
-    const std::int64_t made = gAllocations.load(std::memory_order_relaxed) - before;
+    const std::int64_t made = Bench::Allocations() - before;
     const auto elements = static_cast<double>(state.iterations() * elementsPerIteration);
     state.counters["allocs/iter"] = static_cast<double>(made) / static_cast<double>(state.iterations());
     state.counters["allocs/elem"] = static_cast<double>(made) / elements;

@@ -3,33 +3,15 @@
 // String from UTF-8.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <string_view>
 
+#include "bench/support/AllocationCount.h"
 #include "platform/base/Object.h"
 #include "platform/base/String.h"
 #include "platform/base/Type.h"
 #include "platform/base/TypeBuilder.h"
-
-namespace {
-std::atomic<std::int64_t> gAllocations{0};
-
-// Out of line, so that the compiler does not pair an inlined new expression with free().
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-}  // namespace
-
-// Every heap allocation of the program is counted.
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
@@ -46,10 +28,10 @@ void Target::Describe(Core::TypeBuilder<Target>& t) { t.Namespace("Bench").Field
 // Runs `body` once per iteration and reports heap allocations per iteration.
 template <typename F>
 void Measure(benchmark::State& state, F&& body) {
-    const std::int64_t before = gAllocations.load(std::memory_order_relaxed);
+    const std::int64_t before = Bench::Allocations();
     for (auto _ : state)
         body();
-    const std::int64_t made = gAllocations.load(std::memory_order_relaxed) - before;
+    const std::int64_t made = Bench::Allocations() - before;
     state.counters["allocs/op"] = static_cast<double>(made) / static_cast<double>(state.iterations());
 }
 

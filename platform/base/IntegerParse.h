@@ -31,20 +31,24 @@ inline bool Match(const char16_t*& p, const char16_t* end, const String& symbol)
     return true;
 }
 
-// Reads an optionally signed run of digits between optional blanks; `negative` tells the sign,
-// `magnitude` the value when it fits in 64 bits, `tooLarge` when it does not. A run of at most 19 digits
-// (which cannot overflow) is read in one loop without a range check; only longer runs are read again
-// with one.
-inline ParseStatus Read(std::u16string_view text, const CultureInfo& culture, bool& negative, std::uint64_t& magnitude,
-                        bool& tooLarge) noexcept {
+// An optionally signed run of digits: its sign, its value when it fits in 64 bits, and whether it does not.
+struct Magnitude {
+    bool negative = false;
+    std::uint64_t value = 0;
+    bool tooLarge = false;
+};
+
+// Reads an optionally signed run of digits between optional blanks into a fresh `magnitude`. A run of at
+// most 19 digits (which cannot overflow) is read in one loop without a range check; only longer runs are
+// read again with one.
+inline ParseStatus Read(std::u16string_view text, const CultureInfo& culture, Magnitude& magnitude) noexcept {
     const char16_t* p = text.data();
     const char16_t* const end = p + text.size();
     while (p != end && IsWhite(*p))
         ++p;
-    negative = false;
     if (p != end && !IsDigit(*p)) {
         const NumberFormatInfo& format = culture.NumberFormat();
-        if (!Match(p, end, format.PositiveSign)) negative = Match(p, end, format.NegativeSign);
+        if (!Match(p, end, format.PositiveSign)) magnitude.negative = Match(p, end, format.NegativeSign);
     }
     const char16_t* const first = p;
     std::uint64_t value = 0;
@@ -53,16 +57,15 @@ inline ParseStatus Read(std::u16string_view text, const CultureInfo& culture, bo
         ++p;
     }
     if (p == first) return ParseStatus::Format;
-    tooLarge = false;
     if (p - first > std::numeric_limits<std::uint64_t>::digits10) {
         value = 0;
-        for (const char16_t* d = first; d != p; ++d) {
+        for (const char16_t* d = first; d != p && !magnitude.tooLarge; ++d) {
             const auto digit = static_cast<std::uint64_t>(*d - u'0');
-            if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) tooLarge = true;
-            if (!tooLarge) value = value * 10 + digit;
+            magnitude.tooLarge = value > (std::numeric_limits<std::uint64_t>::max() - digit) / 10;
+            if (!magnitude.tooLarge) value = value * 10 + digit;
         }
     }
-    magnitude = value;
+    magnitude.value = value;
     while (p != end && IsWhite(*p))
         ++p;
     return p == end ? ParseStatus::Ok : ParseStatus::Format;
@@ -74,15 +77,12 @@ inline ParseStatus Read(std::u16string_view text, const CultureInfo& culture, bo
 inline ParseStatus ReadSigned(std::u16string_view text, const CultureInfo& culture, std::int64_t min, std::int64_t max,
                               std::int64_t& result) noexcept {
     result = 0;
-    bool negative = false;
-    bool tooLarge = false;
-    std::uint64_t magnitude = 0;
-    const ParseStatus status = IntegerText::Read(text, culture, negative, magnitude, tooLarge);
-    if (status != ParseStatus::Ok) return status;
+    IntegerText::Magnitude m;
+    if (const ParseStatus status = IntegerText::Read(text, culture, m); status != ParseStatus::Ok) return status;
     // The limits are compared as magnitudes so that the minimum is reached without a signed overflow.
-    const std::uint64_t limit = negative ? 0u - static_cast<std::uint64_t>(min) : static_cast<std::uint64_t>(max);
-    if (tooLarge || magnitude > limit) return ParseStatus::Overflow;
-    result = static_cast<std::int64_t>(negative ? 0u - magnitude : magnitude);
+    const std::uint64_t limit = m.negative ? 0u - static_cast<std::uint64_t>(min) : static_cast<std::uint64_t>(max);
+    if (m.tooLarge || m.value > limit) return ParseStatus::Overflow;
+    result = static_cast<std::int64_t>(m.negative ? 0u - m.value : m.value);
     return ParseStatus::Ok;
 }
 
@@ -90,13 +90,10 @@ inline ParseStatus ReadSigned(std::u16string_view text, const CultureInfo& cultu
 inline ParseStatus ReadUnsigned(std::u16string_view text, const CultureInfo& culture, std::uint64_t max,
                                 std::uint64_t& result) noexcept {
     result = 0;
-    bool negative = false;
-    bool tooLarge = false;
-    std::uint64_t magnitude = 0;
-    const ParseStatus status = IntegerText::Read(text, culture, negative, magnitude, tooLarge);
-    if (status != ParseStatus::Ok) return status;
-    if (tooLarge || magnitude > max || (negative && magnitude != 0)) return ParseStatus::Overflow;
-    result = magnitude;
+    IntegerText::Magnitude m;
+    if (const ParseStatus status = IntegerText::Read(text, culture, m); status != ParseStatus::Ok) return status;
+    if (m.tooLarge || m.value > max || (m.negative && m.value != 0)) return ParseStatus::Overflow;
+    result = m.value;
     return ParseStatus::Ok;
 }
 

@@ -1,0 +1,12 @@
+// Heap allocations of a benchmark program, for the benchmarks that must allocate nothing or little.
+// Linking bench_allocations replaces operator new with one that counts every allocation.
+#pragma once
+
+#include <cstdint>
+
+namespace Bench {
+
+// Number of heap allocations that the program has made so far.
+std::int64_t Allocations() noexcept;
+
+}  // namespace Bench
