@@ -189,6 +189,12 @@ public:
         if constexpr (std::is_same_v<std::remove_cv_t<T>, RefObject>) {
             if (_ref != nullptr) return _ref;
         } else {
+            if constexpr (Detail::SelfDescribed<std::remove_cv_t<T>> &&
+                          requires(RefObject * p) { static_cast<T*>(p); }) {
+                // An object of exactly T's type (T or a subclass that does not describe itself) needs no
+                // search of its bases.
+                if (_type == TypeOf<T>()) return std::static_pointer_cast<T>(_ref);
+            }
             if (auto typed = std::dynamic_pointer_cast<T>(_ref)) return typed;
         }
         Detail::ThrowInvalidCast(_type, TypeOf<T>());

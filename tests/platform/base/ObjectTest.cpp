@@ -119,6 +119,12 @@ TEST(ObjectTest, HoldsEachKindWithItsExactType) {
     EXPECT_EQ(Object(record).AsRef<ItemRecord>(), record);
     EXPECT_EQ(Object(record).AsRef<IKeyed>().get(), static_cast<IKeyed*>(record.get()));
     EXPECT_EQ(Object(Core::Ref<IKeyed>(record)).AsRef<ItemRecord>(), record);
+    // A subclass that does not describe itself shows its base's type and reads as that base.
+    struct Undescribed : ItemRecord {};
+    const auto sub = Core::New<Undescribed>();
+    EXPECT_EQ(Object(sub).GetType(), TypeOf<ItemRecord>());
+    EXPECT_EQ(Object(sub).AsRef<ItemRecord>().get(), static_cast<ItemRecord*>(sub.get()));
+    EXPECT_EQ(Object(sub).AsRef<BaseRecord>().get(), static_cast<BaseRecord*>(sub.get()));
     EXPECT_EQ(Object(std::int64_t{-7}).As<std::int64_t>(), -7);
     EXPECT_EQ(Object(std::numeric_limits<std::uint64_t>::max()).As<std::uint64_t>(),
               std::numeric_limits<std::uint64_t>::max());
