@@ -89,7 +89,8 @@ void WriteListOf(BinaryWriter& writer, const Ref<IList>& list, SerializeEntry& e
 namespace Detail {
 
 Object ReadListOf(BinaryReader& reader, Object list, SerializeEntry& element) {
-    // A growable list of a built-in element type is recognised without a cast search and sized ahead.
+    // A growable list of a built-in element type is recognised without a cast search and, while the
+    // built-in codec of that type stands, filled without an Object per element.
     IList* view = element.growableView != nullptr ? element.growableView(list) : nullptr;
     bool growable = view != nullptr;
     if (!growable) view = ListView(list);
@@ -101,9 +102,12 @@ Object ReadListOf(BinaryReader& reader, Object list, SerializeEntry& element) {
         view->Clear();
     }
     const std::int32_t count = ReadCount(reader);
-    if (growable) element.reserveList(*view, count);
-    for (std::int32_t i = 0; i < count; ++i)
-        view->Add(ReadValue(reader, element));
+    if (growable && element.readElements != nullptr) {
+        element.readElements(reader, *view, count);
+    } else {
+        for (std::int32_t i = 0; i < count; ++i)
+            view->Add(ReadValue(reader, element));
+    }
     return list;
 }
 
@@ -175,6 +179,8 @@ void Serialization::Register(const Type* type, WriteFunc writeFunc, ReadFunc rea
     SerializeEntry& entry = SerializeRegistry::Get().Find(type);
     entry.write = std::move(writeFunc);
     entry.read = std::move(readFunc);
+    // Elements are read by the codec registered now, no longer by the built-in one.
+    entry.readElements = nullptr;
 }
 
 }  // namespace Tolvane::Data

@@ -27,17 +27,33 @@ Core::IList* GrowableView(const Object& list) {
     return static_cast<Core::List<T>*>(list.GetRef().get());
 }
 
-// Makes room in `list`, a growable list of T, for `count` elements, up to MaxListReserve.
-template <typename T>
-void ReserveList(Core::IList& list, std::int32_t count) {
-    static_cast<Core::List<T>&>(list).Items().reserve(static_cast<std::size_t>(std::min(count, MaxListReserve)));
+// The codec of T: `write` and `read` typed, the list operations read elements straight into a List<T>.
+template <typename T, void (*write)(BinaryWriter&, T), T (*read)(BinaryReader&)>
+BuiltinCodec Codec() {
+    return {Core::TypeOf<T>(), [](BinaryWriter& writer, const Object& obj) { write(writer, obj.As<T>()); },
+            [](BinaryReader& reader) { return Object(read(reader)); }, &GrowableView<T>,
+            [](BinaryReader& reader, Core::IList& list, std::int32_t count) {
+                auto& items = static_cast<Core::List<T>&>(list).Items();
+                items.reserve(items.size() + static_cast<std::size_t>(std::min(count, MaxListReserve)));
+                for (std::int32_t i = 0; i < count; ++i)
+                    items.push_back(read(reader));
+            }};
 }
 
-// A codec that hands the value to the writer's own overload for T and reads it back with `read`.
+// The writer's own overload for T, and the reader's operation `read`.
+template <typename T>
+void WriteWith(BinaryWriter& writer, T value) {
+    writer.Write(value);
+}
+template <typename T, T (BinaryReader::*read)()>
+T ReadWith(BinaryReader& reader) {
+    return (reader.*read)();
+}
+
+// A codec that hands the value to the writer's own overload for T and reads it with `read`.
 template <typename T, T (BinaryReader::*read)()>
 BuiltinCodec Plain() {
-    return {Core::TypeOf<T>(), [](BinaryWriter& writer, const Object& obj) { writer.Write(obj.As<T>()); },
-            [](BinaryReader& reader) { return Object((reader.*read)()); }, &GrowableView<T>, &ReserveList<T>};
+    return Codec<T, &WriteWith<T>, &ReadWith<T, read>>();
 }
 
 }  // namespace
@@ -50,14 +66,8 @@ std::vector<BuiltinCodec> BuiltinCodecs() {
         Plain<std::int8_t, &BinaryReader::ReadSByte>(),
         Plain<std::int16_t, &BinaryReader::ReadInt16>(),
         Plain<std::uint16_t, &BinaryReader::ReadUInt16>(),
-        {Core::TypeOf<std::int32_t>(),
-         [](BinaryWriter& writer, const Object& obj) { BinaryRWUtils::WriteIntV(writer, obj.As<std::int32_t>()); },
-         [](BinaryReader& reader) { return Object(BinaryRWUtils::ReadIntV(reader)); }, &GrowableView<std::int32_t>,
-         &ReserveList<std::int32_t>},
-        {Core::TypeOf<std::uint32_t>(),
-         [](BinaryWriter& writer, const Object& obj) { BinaryRWUtils::WriteUIntV(writer, obj.As<std::uint32_t>()); },
-         [](BinaryReader& reader) { return Object(BinaryRWUtils::ReadUIntV(reader)); }, &GrowableView<std::uint32_t>,
-         &ReserveList<std::uint32_t>},
+        Codec<std::int32_t, &BinaryRWUtils::WriteIntV, &BinaryRWUtils::ReadIntV>(),
+        Codec<std::uint32_t, &BinaryRWUtils::WriteUIntV, &BinaryRWUtils::ReadUIntV>(),
         Plain<std::int64_t, &BinaryReader::ReadInt64>(),
         Plain<std::uint64_t, &BinaryReader::ReadUInt64>(),
         Plain<float, &BinaryReader::ReadSingle>(),

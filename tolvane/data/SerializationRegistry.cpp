@@ -35,7 +35,7 @@ SerializeRegistry::SerializeRegistry() {
         entry.write = std::move(codec.write);
         entry.read = std::move(codec.read);
         entry.growableView = codec.growableView;
-        entry.reserveList = codec.reserveList;
+        entry.readElements = codec.readElements;
     }
     _int32 = &Find(Core::TypeOf<std::int32_t>());
 }

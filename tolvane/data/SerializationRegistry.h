@@ -24,6 +24,9 @@ enum class SerializeRule : std::uint8_t {
 
 struct SerializeEntry;
 
+// Reads `count` elements into a growable list of the entry's type.
+using ReadElementsFunc = void (*)(Core::BinaryReader& reader, Core::IList& list, std::int32_t count);
+
 // One serialize member of a record type, with the entries its values are dispatched by.
 struct MemberSlot {
     const MemberInfoEx* member;
@@ -48,9 +51,10 @@ struct SerializeEntry {
     // The growable list over this type as element type, found the first time a list of it is read.
     const Core::Type* listOver = nullptr;
     // For a built-in element type: the list view of a value that is exactly that growable list (else
-    // null), and room made in such a list for the elements about to be read.
+    // null), and, while the built-in codec is the registered one, the reading of `count` elements
+    // straight into such a list.
     Core::IList* (*growableView)(const Core::Object& list) = nullptr;
-    void (*reserveList)(Core::IList& list, std::int32_t count) = nullptr;
+    ReadElementsFunc readElements = nullptr;
     // The serialize members of a record type, built the first time a record of it is written or read.
     std::unique_ptr<RecordLayout> layout;
 };
@@ -93,7 +97,7 @@ struct BuiltinCodec {
     Serialization::WriteFunc write;
     Serialization::ReadFunc read;
     Core::IList* (*growableView)(const Core::Object& list);
-    void (*reserveList)(Core::IList& list, std::int32_t count);
+    ReadElementsFunc readElements;
 };
 
 // The built-in codecs, in registration order.

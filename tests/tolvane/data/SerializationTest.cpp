@@ -283,9 +283,14 @@ TEST_F(SerializationInt32Codec, ARegisteredCodecServesEveryLaterValueOfItsTypeEn
                                           [](Core::BinaryReader& r) { return Object(r.ReadInt32()); });
     EXPECT_EQ(WrittenObject(300, TypeOf<std::int32_t>()), (Bytes{0x2C, 0x01, 0x00, 0x00}));
     EXPECT_EQ(WrittenObject(S8::A, TypeOf<S8>()), (Bytes{0x03, 0x00, 0x00, 0x00}));
-    EXPECT_EQ(WrittenObject(Core::New<Core::List<std::int32_t>>(Core::List<std::int32_t>{1}),
+    const Bytes list{0x02, 0x01, 0x00, 0x00, 0x00, 0x2C, 0x01, 0x00, 0x00};  // the count stays a varint
+    EXPECT_EQ(WrittenObject(Core::New<Core::List<std::int32_t>>(Core::List<std::int32_t>{1, 300}),
                             TypeOf<Core::List<std::int32_t>>()),
-              (Bytes{0x01, 0x01, 0x00, 0x00, 0x00}));  // the count stays a varint
+              list);
+    Source listSource(list);
+    EXPECT_EQ(Elements(Serialization::ReadObject(listSource.reader, TypeOf<Core::List<std::int32_t>>())),
+              (std::vector<Object>{1, 300}));
+    EXPECT_EQ(listSource.Consumed(), static_cast<std::int64_t>(list.size()));
     Source source(Bytes{0x03, 0x00, 0x00, 0x00});
     EXPECT_EQ(Serialization::ReadObject(source.reader, TypeOf<S8>()), Object(S8::A));
 }
