@@ -14,14 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/List.h"
+#include "bench/tables/BenchRecord.h"
 #include "platform/base/MemoryStream.h"
 #include "platform/base/StreamReader.h"
 #include "platform/base/String.h"
-#include "platform/base/TypeBuilder.h"
 #include "platform/csv/CsvReader.h"
-#include "tolvane/data/Keys.h"
-#include "tolvane/data/Record.h"
 #include "tolvane/data/TableDict.h"
 
 namespace {
@@ -55,41 +52,7 @@ void operator delete(void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
-// One row of the benchmark file.
-class BenchRecord : public Tolvane::Data::Record, public Tolvane::Data::IKey<std::int32_t> {
-    TOLVANE_CLASS(BenchRecord)
-
-public:
-    std::int32_t id = 0;
-    Core::String name;
-    std::int32_t hp = 0;
-    float speed = 0;
-    bool flag = false;
-    Core::String desc;
-    Core::Ref<Core::List<std::int32_t>> tags;
-    std::int32_t atk = 0;
-    std::int32_t def = 0;
-    std::int32_t gold = 0;
-    std::int32_t GetKey() override { return id; }
-};
-
-void BenchRecord::Describe(Core::TypeBuilder<BenchRecord>& t) {
-    t.Namespace("Bench")
-        .Base<Tolvane::Data::Record>()
-        .Interface<Tolvane::Data::IKey<std::int32_t>>()
-        .Field("id", &BenchRecord::id)
-        .Field("name", &BenchRecord::name)
-        .Field("hp", &BenchRecord::hp)
-        .Field("speed", &BenchRecord::speed)
-        .Field("flag", &BenchRecord::flag)
-        .Field("desc", &BenchRecord::desc)
-        .Field("tags", &BenchRecord::tags)
-        .Field("atk", &BenchRecord::atk)
-        .Field("def", &BenchRecord::def)
-        .Field("gold", &BenchRecord::gold);
-}
-
-class BenchTable : public Tolvane::Data::TableDict<BenchRecord, std::int32_t> {};
+class BenchTable : public Tolvane::Data::TableDict<Bench::BenchRecord, std::int32_t> {};
 
 // The same row as a plain struct.
 struct PlainRow {
