@@ -10,7 +10,6 @@
 
 #include <fmt/format.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -20,27 +19,11 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/AllocationCount.h"
 #include "launcher/VorqDecryptionServices.h"
 #include "platform/assets/FileDownloader.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/files/Sha256.h"
-
-namespace {
-
-// Heap allocations of the program so far, and those of at least 1 MiB (copies of an image).
-std::atomic<std::int64_t> allocations = 0;
-std::atomic<std::int64_t> largeAllocations = 0;
-
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (size >= (1 << 20)) largeAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -83,8 +66,8 @@ BENCHMARK(BM_Decrypt64MiB)->Unit(benchmark::kMillisecond);
 
 // The module image as the launcher handles it: the loaded asset's bytes go to the descrambler without a copy,
 // the descrambled array is checked against its digest and is what the loader's memory file receives. Counts
-// the heap allocations per image (`allocations`) and those of image size (`image_copies`, the descrambled
-// array alone).
+// the heap allocations per image (`allocations`) and the bytes they ask for in images (`image_copies`: the
+// descrambled array alone).
 void BM_ImageFromAsset64MiB(benchmark::State& state) {
     auto asset = Core::New<Assets::TextAsset>(u"Aot2Hot.bytes", Core::New<const Core::ByteArray>(kImageBytes, 0x5a));
     auto image = [&] {
@@ -92,15 +75,13 @@ void BM_ImageFromAsset64MiB(benchmark::State& state) {
         benchmark::DoNotOptimize(Files::Sha256Hex(*image));
     };
     image();
-    const std::int64_t before = allocations.load();
-    const std::int64_t largeBefore = largeAllocations.load();
+    const std::int64_t allocations = Bench::Allocations();
+    const std::int64_t bytes = Bench::AllocatedBytes();
     for (auto _ : state)
         image();
-    const auto perImage = [&](std::int64_t count) {
-        return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
-    };
-    state.counters["allocations"] = perImage(allocations.load() - before);
-    state.counters["image_copies"] = perImage(largeAllocations.load() - largeBefore);
+    const auto perImage = [&](double count) { return benchmark::Counter(count, benchmark::Counter::kAvgIterations); };
+    state.counters["allocations"] = perImage(static_cast<double>(Bench::Allocations() - allocations));
+    state.counters["image_copies"] = perImage(static_cast<double>(Bench::AllocatedBytes() - bytes) / kImageBytes);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kImageBytes));
 }
 BENCHMARK(BM_ImageFromAsset64MiB)->Unit(benchmark::kMillisecond);

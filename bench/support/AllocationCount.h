@@ -8,5 +8,7 @@ namespace Bench {
 
 // Number of heap allocations that the program has made so far.
 std::int64_t Allocations() noexcept;
+// Number of bytes that those allocations asked for.
+std::int64_t AllocatedBytes() noexcept;
 
 }  // namespace Bench
