@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <type_traits>
+
 #include "platform/base/Convert.h"
 #include "platform/base/CultureInfo.h"
 #include "platform/base/Type.h"
+#include "platform/base/TypeCodeVisit.h"
 
 namespace Ads {
 
@@ -14,26 +17,18 @@ using Json = nlohmann::ordered_json;
 
 Json Value(const Core::Object& value) {
     if (value.IsNull()) return nullptr;
-    switch (value.GetType()->GetTypeCode()) {
-        case Core::TypeCode::Boolean:
-            return value.As<bool>();
-        case Core::TypeCode::SByte:
-        case Core::TypeCode::Int16:
-        case Core::TypeCode::Int32:
-        case Core::TypeCode::Int64:
+    // Enumeration values are written as their underlying integers.
+    return Core::VisitTypeCode(value.GetType()->GetTypeCode(), [&value]<typename T>() -> Json {
+        if constexpr (std::is_same_v<T, bool> || std::is_floating_point_v<T>) {
+            return value.As<T>();
+        } else if constexpr (Core::IntegerKind<T> && std::is_signed_v<T>) {
             return value.ToInt64Bits();
-        case Core::TypeCode::Byte:
-        case Core::TypeCode::UInt16:
-        case Core::TypeCode::UInt32:
-        case Core::TypeCode::UInt64:
+        } else if constexpr (Core::IntegerKind<T>) {
             return static_cast<std::uint64_t>(value.ToInt64Bits());
-        case Core::TypeCode::Single:
-            return value.As<float>();
-        case Core::TypeCode::Double:
-            return value.As<double>();
-        default:
+        } else {
             return Core::Convert::ToString(value, Core::CultureInfo::InvariantCulture()).ToUtf8();
-    }
+        }
+    });
 }
 
 Core::String Dump(const Json& json) {
