@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Exceptions.h"
 
@@ -40,16 +42,23 @@ struct Place {
     int line = 0;
 };
 
-// Receives the places of one address, innermost inlined call first, the function that holds them last.
-int AddPlace(void* data, std::uintptr_t, const char* file, int line, const char* function) {
-    if (function || file)
-        static_cast<std::vector<Place>*>(data)->push_back({function ? function : "", file ? file : "", line});
+// Receives the places of one address, innermost inlined call first, the function that holds them last. The
+// symbolizer is C: nothing may be raised through it, and a place that cannot be kept is left out.
+int AddPlace(void* data, std::uintptr_t, const char* file, int line, const char* function) noexcept {
+    try {
+        if (function || file)
+            static_cast<std::vector<Place>*>(data)->push_back({function ? function : "", file ? file : "", line});
+    } catch (...) {
+    }
     return 0;
 }
 
 // Receives the symbol that holds an address.
-void SetSymbol(void* data, std::uintptr_t, const char* name, std::uintptr_t, std::uintptr_t) {
-    if (name) *static_cast<std::string*>(data) = Demangle(name);
+void SetSymbol(void* data, std::uintptr_t, const char* name, std::uintptr_t, std::uintptr_t) noexcept {
+    try {
+        if (name) *static_cast<std::string*>(data) = Demangle(name);
+    } catch (...) {
+    }
 }
 
 }  // namespace

@@ -332,7 +332,7 @@ TEST(PackageStages, EveryQuitPathLogsItsReason) {
         auto next = outcome.log.begin();
         for (Line reason : c.reasons) {
             for (auto [host, url] : {std::pair{"MAIN", main.BaseUrl()}, std::pair{"FALLBACK", fallback.BaseUrl()}}) {
-                for (std::size_t at; (at = reason.pattern.find(host)) != std::string::npos;)
+                if (const std::size_t at = reason.pattern.find(host); at != std::string::npos)
                     reason.pattern.replace(at, std::string_view(host).size(), url);
             }
             const std::regex pattern(reason.pattern);
