@@ -17,6 +17,7 @@
 #include "launcher/AotConfig.h"
 #include "launcher/LauncherRegistration.h"
 #include "launcher/VorqFrontSetting.h"
+#include "platform/assets/PackageCache.h"
 #include "platform/assets/PackageManager.h"
 #include "platform/assets/PackageManifest.h"
 #include "platform/assets/RemoteLayout.h"
@@ -78,8 +79,10 @@ int Delivered(const Demo::AssetHost& host, const std::vector<std::string>& files
     return count;
 }
 
-// Which host served the package, and whether the cache spared downloads.
-void PrintSummary(const ServedPackage& package, const Demo::AssetHost& main, const Demo::AssetHost& fallback) {
+// Which host served the package, and whether the cache spared downloads; `held` is the number of files to
+// download that the cache held before the boot.
+void PrintSummary(const ServedPackage& package, std::size_t held, const Demo::AssetHost& main,
+                  const Demo::AssetHost& fallback) {
     std::vector<std::string> all = package.textFiles;
     all.insert(all.end(), package.downloads.begin(), package.downloads.end());
     const int fromMain = Delivered(main, all);
@@ -90,22 +93,18 @@ void PrintSummary(const ServedPackage& package, const Demo::AssetHost& main, con
                                                        : "no host";
     fmt::print("demo: package {} served by {} ({} files from the main host, {} from the fallback host)\n",
                package.version, who, fromMain, fromFallback);
-    const auto downloaded = static_cast<std::size_t>(
-        std::count_if(package.downloads.begin(), package.downloads.end(),
-                      [&](const std::string& file) { return main.Delivered(file) + fallback.Delivered(file) > 0; }));
-    const std::size_t total = package.downloads.size();
-    if (downloaded == 0) {
-        fmt::print("demo: the cache was used: it held every file to download ({})\n", total);
-    } else if (downloaded == total) {
-        fmt::print("demo: the cache was not used: every file to download ({}) came from the hosts\n", total);
-    } else {
-        fmt::print("demo: the cache held {} of the {} files to download\n", total - downloaded, total);
-    }
+    const int downloaded = Delivered(main, package.downloads) + Delivered(fallback, package.downloads);
+    fmt::print("demo: the cache was {}: it held {} of the {} files to download, {} came from the hosts\n",
+               held > 0 ? "used" : "not used", held, package.downloads.size(), downloaded);
 }
 
 int Run(const fs::path& work, const fs::path& packageFolder, const ServedPackage& package, bool failMain,
         bool keepCache, int frontFailures) {
     if (!keepCache) fs::remove_all(work / "cache");
+    const Assets::PackageCache cache(work / "cache", Core::String(Aot::AotConfig::PACKAGE_NAME).ToUtf8());
+    const auto held = static_cast<std::size_t>(
+        std::count_if(package.downloads.begin(), package.downloads.end(),
+                      [&](const std::string& file) { return fs::exists(cache.FilePath(file)); }));
     // Every host serves HTTPS with a certificate of an authority made for this run, which the application
     // trusts through its extra authority file.
     const Demo::CertificateAuthority authority("Demo CA");
@@ -144,7 +143,7 @@ int Run(const fs::path& work, const fs::path& packageFolder, const ServedPackage
     }
     fmt::print("demo: requests to the front host {}, the main host {}, the fallback host {}\n", front.TotalHits(),
                main.TotalHits(), fallback.TotalHits());
-    PrintSummary(package, main, fallback);
+    PrintSummary(package, held, main, fallback);
     // The launcher quits only when the boot fails, and then with a code that is not 0.
     if (app.IsQuitRequested()) {
         fmt::print("demo: the launcher requested the exit with code {}\n", app.ExitCode());
