@@ -205,3 +205,14 @@ TEST(TableBinary, AKeyedTableLooksUpWhatTheLastLoadRead) {
     EXPECT_EQ(dict->Count(), 1);
     EXPECT_EQ(dict->Get(1), nullptr);
 }
+
+// Text is UTF-8 without a byte-order mark: an unpaired surrogate is written as U+FFFD, and bytes that
+// are not UTF-8 read back as U+FFFD.
+TEST(TableBinary, TextThatIsNotUtf8BecomesTheReplacementCharacter) {
+    const auto table = Core::New<RowTable>();
+    table->Add(1, Core::String(u"\xD800"), {});
+    EXPECT_EQ(Saved(table), (Bytes{0x01, 0x01, 0x03, 0xEF, 0xBF, 0xBD, 0x00}));
+
+    table->LoadBinary(Core::New<Core::MemoryStream>(Bytes{0x01, 0x01, 0x02, 0xC3, 0x41, 0x00}));
+    EXPECT_EQ(table->RawData()->ItemAt(0)->name, Core::String(u"\uFFFDA"));
+}
