@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <vector>
 
 #include "examples/module/GameTables.h"
 #include "platform/assets/PackageManager.h"
@@ -16,11 +17,18 @@ namespace {
 
 void Log(const std::string& line) { Engine::Debug::Log(Core::String::FromUtf8(line)); }
 
-// Loads a table from the bytes of a loaded asset.
+enum class Form { Csv, Binary };
+
+// Loads a table from the bytes of a loaded asset, a CSV file or a binary table file.
 template <typename TableType>
-Core::Ref<TableType> LoadTable(const Core::Ref<Assets::TextAsset>& asset) {
+Core::Ref<TableType> LoadTable(const Core::Ref<Assets::TextAsset>& asset, Form form = Form::Csv) {
     auto table = Core::New<TableType>();
-    table->LoadCSV(Core::New<Core::MemoryStream>(asset->bytes()));
+    const auto stream = Core::New<Core::MemoryStream>(asset->bytes());
+    if (form == Form::Binary) {
+        table->LoadBinary(stream);
+    } else {
+        table->LoadCSV(stream);
+    }
     return table;
 }
 
@@ -50,28 +58,41 @@ void LogTables(ItemTable& items, DropTable& drops) {
 void Aot2HotEntry::Configure(const Engine::ComponentConfig& config) {
     _items = config.Get(u"table");
     _drops = config.Get(u"drops");
+    _itemsBinary = config.Get(u"tableBinary");
 }
 
 void Aot2HotEntry::Awake() {
     Engine::Debug::Log(u"Aot2Hot scene running: Game.Aot2HotEntry woke up");
-    if (_items.IsNull() || _drops.IsNull()) return;
-    Core::Ref<Assets::AssetHandle> itemHandle = Assets::PackageManager::LoadAssetAsync(_items);
-    Core::Ref<Assets::AssetHandle> dropHandle = Assets::PackageManager::LoadAssetAsync(_drops);
-    Engine::Application::Current().AddUpdateStep([itemHandle, dropHandle, items = _items, drops = _drops] {
-        if (!itemHandle->IsDone() || !dropHandle->IsDone()) return true;
-        const auto itemAsset = itemHandle->GetAsset<Assets::TextAsset>();
-        const auto dropAsset = dropHandle->GetAsset<Assets::TextAsset>();
-        if (itemAsset == nullptr || dropAsset == nullptr) {
-            Engine::Debug::LogError(Core::String(u"Aot2Hot table missing: ") + (itemAsset ? drops : items));
-        } else {
+    if (_items.IsNull() || _drops.IsNull() || _itemsBinary.IsNull()) return;
+    const std::vector<Core::String> paths{_items, _drops, _itemsBinary};
+    std::vector<Core::Ref<Assets::AssetHandle>> handles;
+    for (const Core::String& path : paths)
+        handles.push_back(Assets::PackageManager::LoadAssetAsync(path));
+    Engine::Application::Current().AddUpdateStep([handles, paths] {
+        for (const auto& handle : handles) {
+            if (!handle->IsDone()) return true;
+        }
+        std::vector<Core::Ref<Assets::TextAsset>> assets;
+        bool complete = true;
+        for (std::size_t i = 0; i < handles.size(); ++i) {
+            assets.push_back(handles[i]->GetAsset<Assets::TextAsset>());
+            if (assets.back() != nullptr) continue;
+            Engine::Debug::LogError(Core::String(u"Aot2Hot table missing: ") + paths[i]);
+            complete = false;
+        }
+        if (complete) {
             try {
-                LogTables(*LoadTable<ItemTable>(itemAsset), *LoadTable<DropTable>(dropAsset));
+                const auto items = LoadTable<ItemTable>(assets[0]);
+                LogTables(*items, *LoadTable<DropTable>(assets[1]));
+                const auto binaryItems = LoadTable<ItemTable>(assets[2], Form::Binary);
+                Log(fmt::format("Aot2Hot item table: {} records from CSV, {} from the binary file", items->Count(),
+                                binaryItems->Count()));
             } catch (const Core::Exception& e) {
                 Engine::Debug::LogError(Core::String(u"Aot2Hot tables failed to load: ") + e.ToString());
             }
         }
-        itemHandle->Release();
-        dropHandle->Release();
+        for (const auto& handle : handles)
+            handle->Release();
         return false;
     });
 }

@@ -8,7 +8,8 @@
 
 namespace Game {
 
-// Logs its start, loads the item and drop tables of the package and logs what it finds by key.
+// Logs its start, loads the item and drop tables of the package and logs what it finds by key, then
+// loads the item table's binary form as well and logs how many records each form gave.
 class Aot2HotEntry : public Engine::Behaviour {
 public:
     void Configure(const Engine::ComponentConfig& config) override;
@@ -19,6 +20,7 @@ protected:
 private:
     Core::String _items;
     Core::String _drops;
+    Core::String _itemsBinary;
 };
 
 }  // namespace Game

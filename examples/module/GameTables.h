@@ -13,7 +13,7 @@
 
 namespace Game {
 
-// One item: its id, name, price and the ids of the items it may drop.
+// One item: its id, name, price and the ids of the items it may drop; all four travel in the binary form.
 class ItemRecord : public Tolvane::Data::Record, public Tolvane::Data::IKey<std::int32_t> {
     TOLVANE_CLASS(ItemRecord)
 

@@ -57,8 +57,9 @@ std::vector<std::string> SuccessLines(bool downloaded) {
           "Assets: released Assets/Res/Aot2Hot/Scene/Aot2Hot.scene", "Aot2Hot scene running: Game.Aot2HotEntry woke up",
           "Item 1: 木剑 price 10 drops [2,3]", "Item 2: 铁盾 price 25 drops []", "Item 3: 药水 price 5 drops [1]",
           "Drops of 木剑: 铁盾 x1, 药水 x2", "Drops of 铁盾: none", "Drops of 药水: 木剑 x1",
-          "Aot2Hot table: 3 items, 3 drops", "Assets: released Assets/Res/Aot2Hot/Tables/Item.csv",
-          "Assets: released Assets/Res/Aot2Hot/Tables/Drop.csv"}) {
+          "Aot2Hot table: 3 items, 3 drops", "Aot2Hot item table: 3 records from CSV, 3 from the binary file",
+          "Assets: released Assets/Res/Aot2Hot/Tables/Item.csv", "Assets: released Assets/Res/Aot2Hot/Tables/Drop.csv",
+          "Assets: released Assets/Res/Aot2Hot/Tables/Item.bytes"}) {
         lines.push_back(line);
     }
     return lines;
