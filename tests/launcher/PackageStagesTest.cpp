@@ -172,8 +172,8 @@ TEST(PackageStages, AWrongAnswerOfTheMainHostIsAskedOfTheFallback) {
         ScratchFolder cache("wrong-answer");
         Demo::HostFaults faults;
         faults.*c.fault = {c.file};
-        Demo::AssetHost main(PackageRoadTest::BuiltPackage(), faults);
-        Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {});
+        Demo::AssetHost main(PackageRoadTest::BuiltPackage(), faults, PackageRoadTest::HostCertificate());
+        Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {}, PackageRoadTest::HostCertificate());
 
         BootOutcome outcome = Boot(main, fallback, cache.Path());
         EXPECT_FALSE(outcome.quitRequested);
@@ -190,8 +190,8 @@ TEST(PackageStages, AFileThatTheMainHostTricklesIsServedByTheFallback) {
     ScratchFolder cache("trickle");
     Demo::HostFaults faults;
     faults.trickle = {kBundle};
-    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), faults);
-    Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {});
+    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), faults, PackageRoadTest::HostCertificate());
+    Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {}, PackageRoadTest::HostCertificate());
 
     BootOutcome outcome = Boot(main, fallback, cache.Path(), {}, {1024, 1});
     EXPECT_EQ(outcome.lines, SuccessLines(true));
@@ -392,8 +392,8 @@ TEST(PackageStages, AFileThatFailsVerificationMakesTheCachedManifestStale) {
     Assets::PackageManifest wrong = ManifestOf(package);
     wrong.files.at(0).sha256 = std::string(64, '0');
     Files::WriteFileAtomically(package / kManifestFile, Assets::WriteManifest(wrong));
-    Demo::AssetHost main(package, {});
-    Demo::AssetHost fallback(package, {});
+    Demo::AssetHost main(package, {}, PackageRoadTest::HostCertificate());
+    Demo::AssetHost fallback(package, {}, PackageRoadTest::HostCertificate());
 
     BootOutcome rejected = Boot(main, fallback, folder.Path() / "cache");
     EXPECT_TRUE(rejected.quitRequested);
@@ -425,8 +425,8 @@ TEST(PackageStages, DownloadsAndCacheWritesRemoveTheTemporaryFilesOfEndedProcess
         for (const fs::path& path : *paths)
             Files::WriteFileAtomically(path, "half a file");
     }
-    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), {});
-    Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {});
+    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), {}, PackageRoadTest::HostCertificate());
+    Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {}, PackageRoadTest::HostCertificate());
 
     BootOutcome outcome = Boot(main, fallback, cache.Path());
     EXPECT_EQ(outcome.lines, SuccessLines(true));
@@ -440,8 +440,8 @@ TEST(PackageStages, DownloadsAndCacheWritesRemoveTheTemporaryFilesOfEndedProcess
 // that refuses every write, as on a full disk.
 TEST(PackageStages, AWarmBootNeedsNoWritableCache) {
     ScratchFolder cache("read-only");
-    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), {});
-    Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {});
+    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), {}, PackageRoadTest::HostCertificate());
+    Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {}, PackageRoadTest::HostCertificate());
     ASSERT_EQ(Boot(main, fallback, cache.Path()).lines, SuccessLines(true));
 
     const PackageRoadTest::WriteProtectedTree protection(cache.Path());
@@ -465,8 +465,8 @@ TEST(PackageStages, TwoLaunchersOnOneCacheDoNotFailEachOthersWrites) {
         return names;
     };
     HeldRenames second([&](const HeldRenames::Hold& hold) {
-        Demo::AssetHost main(PackageRoadTest::BuiltPackage(), {});
-        Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {});
+        Demo::AssetHost main(PackageRoadTest::BuiltPackage(), {}, PackageRoadTest::HostCertificate());
+        Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {}, PackageRoadTest::HostCertificate());
         BootOutcome outcome = Boot(main, fallback, cache.Path(), [&](const std::vector<std::string>&) {
             hold();
             return false;
@@ -479,8 +479,8 @@ TEST(PackageStages, TwoLaunchersOnOneCacheDoNotFailEachOthersWrites) {
     ASSERT_EQ(entries().size(), 1u);
     ASSERT_FALSE(fs::exists(manifests / kManifestFile));
 
-    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), {});
-    Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {});
+    Demo::AssetHost main(PackageRoadTest::BuiltPackage(), {}, PackageRoadTest::HostCertificate());
+    Demo::AssetHost fallback(PackageRoadTest::BuiltPackage(), {}, PackageRoadTest::HostCertificate());
     EXPECT_EQ(Boot(main, fallback, cache.Path()).lines, SuccessLines(true));
     EXPECT_EQ(second.Finish(std::chrono::seconds(20)), 0);
     EXPECT_EQ(entries(), std::set<std::string>{kManifestFile});
