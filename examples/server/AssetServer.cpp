@@ -61,12 +61,12 @@ struct AssetHost::Impl {
         if (faults.truncated.contains(name)) body->resize(body->size() / 2);
         if (faults.corrupt.contains(name) && !body->empty()) (*body)[body->size() / 2] ^= 0x5a;
         if (faults.trickle.contains(name)) {
-            response.set_content_provider(body->size(), "application/octet-stream",
-                                          [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                              std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                                              return sink.write(body->data() + offset,
-                                                                std::min<std::size_t>(2, body->size() - offset));
-                                          });
+            Paced(response, body, 2, std::chrono::milliseconds(100));
+            return;
+        }
+        if (faults.slow.contains(name)) {
+            Paced(response, body, 64 << 10, std::chrono::milliseconds(20));
+            Delivered(name);
             return;
         }
         if (faults.drop.contains(name)) {
@@ -79,10 +79,23 @@ struct AssetHost::Impl {
             return;
         }
         response.set_content(*body, "application/octet-stream");
-        if (!faults.truncated.contains(name) && !faults.corrupt.contains(name)) {
-            std::lock_guard lock(mutex);
-            ++delivered[name];
-        }
+        if (!faults.truncated.contains(name) && !faults.corrupt.contains(name)) Delivered(name);
+    }
+
+    void Delivered(const std::string& name) {
+        std::lock_guard lock(mutex);
+        ++delivered[name];
+    }
+
+    // Answers with `body`, `chunk` bytes at a time with a pause of `pause` before each.
+    static void Paced(httplib::Response& response, std::shared_ptr<const std::string> body, std::size_t chunk,
+                      std::chrono::milliseconds pause) {
+        response.set_content_provider(body->size(), "application/octet-stream",
+                                      [body, chunk, pause](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                          std::this_thread::sleep_for(pause);
+                                          return sink.write(body->data() + offset,
+                                                            std::min(chunk, body->size() - offset));
+                                      });
     }
 };
 

@@ -28,6 +28,8 @@ struct HostFaults {
     std::set<std::string> truncated;
     // These files are sent two bytes every 100 ms: alive, and far below any useful rate.
     std::set<std::string> trickle;
+    // These files are sent 64 KiB every 20 ms: a slow link on which a large file keeps arriving.
+    std::set<std::string> slow;
     // These files answer 404.
     std::set<std::string> missing;
     // When set, every request is redirected (302) to this base URL with the same path.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -197,6 +198,41 @@ TEST(PackageStages, AFileThatTheMainHostTricklesIsServedByTheFallback) {
     EXPECT_EQ(outcome.lines, SuccessLines(true));
     EXPECT_EQ(main.Hits(kBundle), 1);
     EXPECT_EQ(fallback.Hits(kBundle), 1);
+}
+
+// A large file on a slow link shows the launcher's progress line while it arrives, not only once it is whole.
+TEST(PackageStages, ALargeFileOnASlowLinkShowsItsProgressWhileItArrives) {
+    ScratchFolder folder("slow");
+    const fs::path package = PatchedPackage(
+        folder.Path() / "package", [](Assets::PackageManifest&, std::string& bundle) { bundle.append(4 << 20, '\0'); });
+    const auto kib = static_cast<int>(ManifestOf(package).files.at(0).size >> 10);
+    Demo::HostFaults slow;
+    slow.slow = {kBundle};
+    Demo::AssetHost main(package, slow, PackageRoadTest::HostCertificate());
+    Demo::AssetHost fallback(package, {}, PackageRoadTest::HostCertificate());
+
+    BootOutcome outcome = Boot(main, fallback, folder.Path() / "cache");
+    EXPECT_EQ(outcome.activeScene, "Aot2Hot");
+    EXPECT_EQ(main.Hits(kBundle), 1);
+    EXPECT_EQ(fallback.Hits(kBundle), 0);
+    // The progress lines in their order, as (files done, KiB so far).
+    std::vector<std::pair<int, int>> progress;
+    for (const Engine::LogEntry& entry : outcome.log) {
+        const std::string message = entry.message.ToUtf8();
+        int done = 0, files = 0, sofar = 0, total = 0;
+        const int read = std::sscanf(message.c_str(), "正在下载(%d/%d): %dKB/%dKB", &done, &files, &sofar, &total);
+        if (entry.type != Engine::LogType::Warning || read != 4) continue;
+        EXPECT_EQ(files, 1);
+        EXPECT_EQ(total, kib);
+        progress.emplace_back(done, sofar);
+    }
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), std::pair(1, kib));
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    const auto underWay = std::count_if(progress.begin(), progress.end(), [&](const std::pair<int, int>& line) {
+        return line.first == 0 && line.second > 0 && line.second < kib;
+    });
+    EXPECT_GE(underWay, 2);
 }
 
 TEST(PackageStages, AMainHostThatCannotBeTrustedIsRefusedForEveryRequestAndTheFallbackServes) {
