@@ -260,14 +260,44 @@ TEST(SerializationRecord, NestingDeeperThanTheLimitFails) {
     loop->next = nullptr;
 }
 
-// Replaces the codecs of Inner and of int32 lists for one test.
+// Replaces the codecs of Inner, of int32 lists or of int32 for one test.
 class SerializationRecordCodecs : public ::testing::Test {
 protected:
     void TearDown() override {
         Serialization::Register<Inner>(nullptr, nullptr);
         Serialization::Register<IntList>(nullptr, nullptr);
+        Serialization::Register<std::int32_t>(
+            [](Core::BinaryWriter& w, const Object& o) { Tolvane::BinaryRWUtils::WriteIntV(w, o.As<std::int32_t>()); },
+            [](Core::BinaryReader& r) { return Object(Tolvane::BinaryRWUtils::ReadIntV(r)); });
     }
 };
+
+// A built-in type's replaced codec serves its members, enumeration members and the elements of a list
+// that the record already holds and that is refilled in place.
+TEST_F(SerializationRecordCodecs, AReplacedBuiltInCodecServesMembersAndListElementsOfRecords) {
+    Serialization::Register<std::int32_t>([](Core::BinaryWriter& w, const Object& o) { w.Write(o.As<std::int32_t>()); },
+                                          [](Core::BinaryReader& r) { return Object(r.ReadInt32()); });
+    const auto outer = SampleOuter();
+    outer->ids->Items() = {300};
+    const Bytes bytes{
+        0x01, 0x78,                          // Name "x"
+        0x07, 0x00, 0x00, 0x00, 0x01,        // inner: a 7, b true
+        0x03, 0x00, 0x00, 0x00,              // kind Sword
+        0x01, 0x2C, 0x01, 0x00, 0x00,        // ids [300]: the count stays a varint
+        0x02, 0x01, 0x00, 0x00, 0x00, 0x00,  // parts: Inner(1, false) ...
+        0x02, 0x00, 0x00, 0x00, 0x01,        // ... Inner(2, true)
+    };
+    EXPECT_EQ(WrittenRecord(outer), bytes);
+    Source source(bytes);
+    const auto back = Serialization::ReadRecord<Outer>(source.reader);
+    EXPECT_EQ(source.Consumed(), static_cast<std::int64_t>(bytes.size()));
+    EXPECT_EQ(back->inner->a, 7);
+    EXPECT_EQ(back->kind, Kind::Sword);
+    EXPECT_EQ(back->ids.get(), back->madeIds);
+    EXPECT_EQ(back->ids->Items(), std::vector<std::int32_t>{300});
+    ASSERT_EQ(back->parts->Count(), 2);
+    EXPECT_EQ((*back->parts)[1]->a, 2);
+}
 
 TEST_F(SerializationRecordCodecs, ARegisteredCodecServesMembersAndListElementsInBothDirections) {
     Serialization::Register<Inner>([](Core::BinaryWriter& w, const Object&) { w.Write(std::uint8_t{0xEE}); },

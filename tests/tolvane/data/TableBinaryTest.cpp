@@ -123,10 +123,13 @@ TEST(TableBinary, AFailedLoadKeepsTheRecordsBeforeTheFailureAndRunsNoHook) {
     };
     Bytes cutInThird{0x03};
     cutInThird.insert(cutInThird.end(), TwoRows.begin() + 1, TwoRows.end());
-    cutInThird.insert(cutInThird.end(), {0x05, 0x02, 0x61});  // id 5, a name of two bytes with one there
+    cutInThird.insert(cutInThird.end(), {0x05, 0x02, 0x61});            // id 5, a name of two bytes with one there
+    Bytes negativeListInSecond(TwoRows.begin(), TwoRows.begin() + 12);  // up to the second record's list
+    negativeListInSecond.insert(negativeListInSecond.end(), {0xFF, 0xFF, 0xFF, 0xFF, 0x0F});
     const Case cases[] = {
         {"control", TwoRows, "none", "", {1, 300}},
         {"empty stream", {}, "Core::EndOfStreamException", "", {}},
+        {"cut inside the count", {0x80}, "Core::EndOfStreamException", "", {}},
         {"cut inside the third record", cutInThird, "Core::EndOfStreamException", "", {1, 300}},
         {"overlong count", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "Core::FormatException", "Format_Bad7BitInt32", {}},
         {"negative count",
@@ -134,6 +137,11 @@ TEST(TableBinary, AFailedLoadKeepsTheRecordsBeforeTheFailureAndRunsNoHook) {
          "Core::FormatException",
          "The record count -1 is negative.",
          {}},
+        {"negative list count in the second record",
+         negativeListInSecond,
+         "Core::FormatException",
+         "The list count -1 is negative.",
+         {1}},
         {"negative string length", {0x01, 0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, "Core::IOException", "", {}},
         // A huge count with nothing behind it reserves nothing ahead of the bytes.
         {"count of 2^31 - 1, no records", {0xFF, 0xFF, 0xFF, 0xFF, 0x07}, "Core::EndOfStreamException", "", {}},
