@@ -244,11 +244,14 @@ TEST(PackageStages, AMainHostThatCannotBeTrustedIsRefusedForEveryRequestAndTheFa
     struct Case {
         const char* name;
         Demo::Certificate certificate;
+        // What the certificate check reports.
+        std::string reason;
     } cases[] = {
-        {"self-signed", Demo::SelfSigned()},
-        {"expired", PackageRoadTest::HostCertificate(expired)},
-        {"for another host", PackageRoadTest::HostCertificate(otherHost)},
-        {"from an untrusted authority", Demo::CertificateAuthority("Untrusted CA").Issue()},
+        {"self-signed", Demo::SelfSigned(), "self-signed certificate"},
+        {"expired", PackageRoadTest::HostCertificate(expired), "certificate has expired"},
+        {"for another host", PackageRoadTest::HostCertificate(otherHost), "hostname mismatch"},
+        {"from an untrusted authority", Demo::CertificateAuthority("Untrusted CA").Issue(),
+         "unable to get local issuer certificate"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,10 +261,20 @@ TEST(PackageStages, AMainHostThatCannotBeTrustedIsRefusedForEveryRequestAndTheFa
 
         BootOutcome outcome = Boot(main, fallback, cache.Path());
         EXPECT_EQ(outcome.activeScene, "Aot2Hot");
-        // The version, the manifest and the file: none reached the main host's handler.
+        // The version, the manifest and the file were each asked of the main host first and refused for the
+        // certificate's fault; none reached the host's handler.
         EXPECT_EQ(main.TotalHits(), 0);
-        for (const std::string& file : {kVersionFile, kManifestFile, kBundle})
+        for (const std::string& file : {kVersionFile, kManifestFile, kBundle}) {
             EXPECT_EQ(fallback.Hits(file), 1) << file;
+            const std::string url = main.BaseUrl() + "/" + file;
+            EXPECT_TRUE(std::any_of(outcome.log.begin(), outcome.log.end(), [&](const Engine::LogEntry& entry) {
+                const std::string message = entry.message.ToUtf8();
+                return entry.type == Engine::LogType::Warning && message.find(url) != std::string::npos &&
+                       message.ends_with(c.reason) &&
+                       (message.starts_with("Assets: request failed: ") ||
+                        message.starts_with("Assets: download try 1 of 4 failed: "));
+            })) << file;
+        }
     }
 }
 
