@@ -37,13 +37,32 @@ void Row::Describe(Core::TypeBuilder<Row>& t) {
         .Field("drops", &Row::drops, SerializeFieldAttribute());
 }
 
+// A row with a serialize member of its own: a table of Row could not read it back.
+class WiderRow : public Row {
+    TOLVANE_CLASS(WiderRow)
+public:
+    std::int32_t extra = 0;
+};
+void WiderRow::Describe(Core::TypeBuilder<WiderRow>& t) {
+    t.Base<Row>().Field("extra", &WiderRow::extra, SerializeFieldAttribute());
+}
+
+// A row that adds nothing serialized: the bytes of a Row.
+class AlikeRow : public Row {
+    TOLVANE_CLASS(AlikeRow)
+public:
+    std::int32_t local = 0;
+};
+void AlikeRow::Describe(Core::TypeBuilder<AlikeRow>& t) { t.Base<Row>().Field("local", &AlikeRow::local); }
+
 // Counts its after-load hook.
 class RowTable : public Tolvane::Data::Table<Row> {
     TOLVANE_CLASS(RowTable)
 public:
     int loaded = 0;
+    template <typename R = Row>
     void Add(std::int32_t id, Core::String name, std::vector<std::int32_t> drops) {
-        auto row = Core::New<Row>();
+        auto row = Core::New<R>();
         row->id = id;
         row->name = std::move(name);
         row->drops = Core::New<Core::List<std::int32_t>>(drops);
@@ -198,6 +217,25 @@ TEST(TableBinary, ASaveThatFailsLeavesTheBytesWrittenBeforeIt) {
     expected[0] = 0x03;
     expected.push_back(0x05);
     EXPECT_EQ(stream->ToArray(), expected);
+}
+
+// A table's records are written as its record type, so that the file reads back as that type.
+TEST(TableBinary, ADerivedRowIsSavedOnlyWhenItReadsBackAsTheTableRecordType) {
+    const auto alike = SampleTable();
+    alike->Add<AlikeRow>(5, u"", {});
+    Bytes expected = TwoRows;
+    expected[0] = 0x03;
+    expected.insert(expected.end(), {0x05, 0x00, 0x00});
+    EXPECT_EQ(Saved(alike), expected);
+
+    const auto wider = SampleTable();
+    wider->Add<WiderRow>(5, u"", {});
+    const auto stream = Core::New<Core::MemoryStream>();
+    const Failure failure = FailureOf([&] { wider->SaveBinary(stream); });
+    EXPECT_EQ(failure.kind, "Core::InvalidCastException");
+    EXPECT_NE(failure.message.find("WiderRow"), std::string::npos);
+    expected.resize(expected.size() - 3);
+    EXPECT_EQ(stream->ToArray(), expected);  // the count and the records before it
 }
 
 // A keyed table's own Clear and OnLoaded take part: its lookup follows every load, failed ones included.
