@@ -14,11 +14,6 @@ const Core::Ref<Core::Array<char16_t>> StringConvert::DefaultListSeparators =
 const Core::Ref<Core::Array<char16_t>> StringConvert::DefaultDictSeparators =
     Core::New<Core::Array<char16_t>>(std::initializer_list<char16_t>{u':', u'='});
 
-StringConvert::Registry& StringConvert::State() {
-    static Registry registry = MakeRegistry();
-    return registry;
-}
-
 Core::Object StringConvert::To(const Core::String& text, const Core::Type* type) {
     if (type == Core::TypeOf<Core::String>()) return text;
     if (type == nullptr) throw Core::ArgumentNullException(u"key");

@@ -185,25 +185,48 @@ private:
         std::unordered_map<const Core::Type*, ParseAdapter> _parsers;
         Core::Ref<Core::Array<Core::String>> emptyStrs;
     };
-    static Registry& State();
+    // Making the registries registers the built-in parsers, so whatever reads a parse slot calls this
+    // first: the first conversions of several threads then wait for one registration instead of racing it.
+    static Registry& State() {
+        static Registry registry = MakeRegistry();
+        return registry;
+    }
     static Registry MakeRegistry();
 
     // The parse slot of one type, read by the typed conversions without a map lookup.
     template <typename T>
     class ParserHolder {
     public:
+        using PlainFunc = bool (*)(std::u16string_view text, T& result);
+
         // The registered parse function; empty until T is registered. A function-local static, so that
         // it is made before the registry writes to it, whatever the order of start-up.
         static ParseFunc<T>& func() {
             static ParseFunc<T> slot;
             return slot;
         }
+        // The registered function again when it is a plain function, as the built-in parsers are, so
+        // that a conversion calls it directly; null otherwise. Constant-initialised, so start-up order
+        // does not matter.
+        static inline PlainFunc plain = nullptr;
+
+        // Reads `text` into `result` (which starts as T's zero value) through the registered function;
+        // false, with `result` untouched, when T has none.
+        static bool Parse(std::u16string_view text, T& result) {
+            State();
+            if (plain != nullptr) {
+                plain(text, result);
+                return true;
+            }
+            const ParseFunc<T>& parse = func();
+            if (!parse) return false;
+            parse(text, result);
+            return true;
+        }
         // The adapter the registry stores for T: the slot's output, whatever its success flag says.
         static Core::Object ConvertToObject(const Core::String& text) {
-            const ParseFunc<T>& parse = func();
-            if (!parse) return nullptr;
             T result{};
-            parse(text.View(), result);
+            if (!Parse(text.View(), result)) return nullptr;
             return Core::Object(std::move(result));
         }
     };
@@ -253,6 +276,8 @@ private:
     template <typename T>
     static void Register(Registry& registry, ParseFunc<T> func) {
         ParserHolder<T>::func() = std::move(func);
+        const auto* plain = ParserHolder<T>::func().template target<typename ParserHolder<T>::PlainFunc>();
+        ParserHolder<T>::plain = plain != nullptr ? *plain : nullptr;
         registry._parsers[Core::TypeOf<T>()] = &ParserHolder<T>::ConvertToObject;
     }
 

@@ -13,21 +13,15 @@ namespace Tolvane {
 
 template <typename T>
 T StringConvert::To(const Core::String& text) {
-    if (const ParseFunc<T>& parse = ParserHolder<T>::func()) {
-        T result{};
-        parse(text.View(), result);
-        return result;
-    }
+    T result{};
+    if (ParserHolder<T>::Parse(text.View(), result)) return result;
     return To(text, Core::TypeOf<T>()).template As<T>();
 }
 
 template <typename T>
 T StringConvert::ToValue(std::u16string_view text) {
-    if (const ParseFunc<T>& parse = ParserHolder<T>::func()) {
-        T result{};
-        parse(text, result);
-        return result;
-    }
+    T result{};
+    if (ParserHolder<T>::Parse(text, result)) return result;
     return To(Core::String(text), Core::TypeOf<T>()).template As<T>();
 }
 

@@ -17,6 +17,24 @@ using Tolvane::StringConvert;
 
 namespace {
 
+// The built-in parsers are registered at the first conversion of the process; threads whose first
+// conversions come at once wait for that one registration instead of reading half-made parse slots.
+// (Each test runs in a process of its own, so nothing here has converted before.)
+TEST(StringConvertThreads, FirstConversionsOfSeveralThreadsAtOnceReadTheBuiltInParsers) {
+    std::vector<std::int64_t> sums(8);
+    {
+        std::vector<std::jthread> threads;
+        for (std::int64_t& sum : sums) {
+            threads.emplace_back([&sum] {
+                sum = StringConvert::To<std::int32_t>(u" -7 ") + StringConvert::To<std::int64_t>(u"40") +
+                      (StringConvert::To<bool>(u"True") ? 1 : 0);
+            });
+        }
+    }
+    for (const std::int64_t sum : sums)
+        EXPECT_EQ(sum, 34);
+}
+
 // Once registration is over, threads that read and write values at the same time each get what one
 // thread alone gets: no conversion keeps state of its own between calls.
 TEST(StringConvertThreads, ConversionsAfterRegistrationAgreeAcrossThreads) {

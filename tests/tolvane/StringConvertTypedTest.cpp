@@ -53,6 +53,44 @@ TEST(StringConvertTyped, OneValueGoesThroughTheSlotOrTheRunTimeRoad) {
     EXPECT_EQ(whole, 0);
 }
 
+enum class Route : std::int32_t { Zero = 0, Plain = 1, Lambda = 2 };
+void Describe(Core::TypeBuilder<Route>& t) {
+    t.Namespace("Tests").Member("Zero", Route::Zero).Member("Plain", Route::Plain).Member("Lambda", Route::Lambda);
+}
+
+bool ReadRoutePlain(std::u16string_view, Route& m) {
+    m = Route::Plain;
+    return true;
+}
+
+// Parsers of either kind, a plain function and a function object, replace each other in turn: the typed
+// road, the run-time road and the elements of the list form all follow the one registered last.
+TEST(StringConvertTyped, EachKindOfParserReplacesTheOtherOnEveryRoad) {
+    const StringConvert::ParseFunc<Route> lambda = [](std::u16string_view, Route& m) {
+        m = Route::Lambda;
+        return true;
+    };
+    const struct {
+        StringConvert::ParseFunc<Route> parser;
+        Route expected;
+    } stages[] = {{&ReadRoutePlain, Route::Plain},
+                  {lambda, Route::Lambda},
+                  {&ReadRoutePlain, Route::Plain},
+                  {lambda, Route::Lambda}};
+    for (const auto& stage : stages) {
+        SCOPED_TRACE(static_cast<int>(stage.expected));
+        StringConvert::AddParser<Route>(stage.parser);
+        EXPECT_EQ(StringConvert::To<Route>(u"Zero"), stage.expected);
+        EXPECT_EQ(StringConvert::To(u"Zero", Core::TypeOf<Route>()), Core::Object(stage.expected));
+        Ref<Core::List<Route>> list;
+        StringConvert::To(u"Zero,Zero", list);
+        EXPECT_EQ(list->Items(), (std::vector<Route>{stage.expected, stage.expected}));
+    }
+    StringConvert::AddParser<Route>(nullptr);
+    EXPECT_TRUE(StringConvert::To(u"Zero", Core::TypeOf<Route>()).IsNull());
+    EXPECT_THROW(StringConvert::To<Route>(u"Zero"), Core::NullReferenceException);
+}
+
 // The cases of the run-time road again, each read as a piece inside a longer text, so that a parser that
 // looks past its piece reads the characters around it.
 TEST(StringConvertTyped, PiecesReadAsTheirWholeTextsDo) {
