@@ -3,6 +3,7 @@
 // Included by Number.h; not to be included on its own.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -38,23 +39,37 @@ struct Magnitude {
     bool tooLarge = false;
 };
 
-// Reads an optionally signed run of digits between optional blanks into a fresh `magnitude`. A run of at
-// most 19 digits (which cannot overflow) is read in one loop without a range check; only longer runs are
+// Reads an optionally signed run of digits between optional blanks into a fresh `magnitude`. The blanks
+// after the number are cut off first, so that the digits run to the end of what is left; a run of at most
+// 19 digits (which cannot overflow) is read in one loop without a range check, and only longer runs are
 // read again with one.
 inline ParseStatus Read(std::u16string_view text, const CultureInfo& culture, Magnitude& magnitude) noexcept {
     const char16_t* p = text.data();
-    const char16_t* const end = p + text.size();
+    const char16_t* end = p + text.size();
+    while (end != p && IsWhite(end[-1]))
+        --end;
     while (p != end && IsWhite(*p))
         ++p;
     if (p != end && !IsDigit(*p)) {
         const NumberFormatInfo& format = culture.NumberFormat();
-        if (!Match(p, end, format.PositiveSign)) magnitude.negative = Match(p, end, format.NegativeSign);
+        const std::u16string_view plus = format.PositiveSign.View();
+        const std::u16string_view minus = format.NegativeSign.View();
+        if (plus.size() == 1 && minus.size() == 1) {
+            // Signs of one character each: which one, if either, is taken without a branch.
+            const bool isPlus = *p == plus[0];
+            const bool isMinus = !isPlus && *p == minus[0];
+            p += static_cast<std::ptrdiff_t>(isPlus | isMinus);
+            magnitude.negative = isMinus;
+        } else if (!Match(p, end, format.PositiveSign)) {
+            magnitude.negative = Match(p, end, format.NegativeSign);
+        }
     }
     const char16_t* const first = p;
     std::uint64_t value = 0;
-    while (p != end && IsDigit(*p)) {
-        value = value * 10 + static_cast<std::uint64_t>(*p - u'0');
-        ++p;
+    for (; p != end; ++p) {
+        const auto digit = static_cast<std::uint64_t>(*p - u'0');
+        if (digit > 9) return ParseStatus::Format;
+        value = value * 10 + digit;
     }
     if (p == first) return ParseStatus::Format;
     if (p - first > std::numeric_limits<std::uint64_t>::digits10) {
@@ -66,9 +81,7 @@ inline ParseStatus Read(std::u16string_view text, const CultureInfo& culture, Ma
         }
     }
     magnitude.value = value;
-    while (p != end && IsWhite(*p))
-        ++p;
-    return p == end ? ParseStatus::Ok : ParseStatus::Format;
+    return ParseStatus::Ok;
 }
 
 }  // namespace IntegerText
