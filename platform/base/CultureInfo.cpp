@@ -77,7 +77,11 @@ char16_t UpperOf(char16_t c) noexcept {
 }  // namespace
 
 CultureInfo::CultureInfo(String name, NumberFormatInfo numberFormat, String listSeparator)
-    : _name(std::move(name)), _numberFormat(std::move(numberFormat)), _listSeparator(std::move(listSeparator)) {}
+    : _name(std::move(name)), _numberFormat(std::move(numberFormat)), _listSeparator(std::move(listSeparator)) {
+    const std::u16string_view positive = _numberFormat.PositiveSign.View();
+    const std::u16string_view negative = _numberFormat.NegativeSign.View();
+    if (positive.size() == 1 && negative.size() == 1) _unitSigns = {true, positive[0], negative[0]};
+}
 
 const CultureInfo& CultureInfo::InvariantCulture() noexcept { return CultureTable::Instance().invariant; }
 

@@ -58,6 +58,15 @@ public:
     // The separator of the items of a list, such as the cells of a data file.
     const String& ListSeparator() const noexcept { return _listSeparator; }
 
+    // The positive and negative signs of NumberFormat() as single code units, when both are one unit
+    // long, so that a reader of numbers compares one unit with each without reaching the texts.
+    struct UnitSigns {
+        bool single = false;
+        char16_t positive = u'\0';
+        char16_t negative = u'\0';
+    };
+    const UnitSigns& SingleUnitSigns() const noexcept { return _unitSigns; }
+
     // Orders two texts by the culture's comparison: negative, zero or positive. Letters compare first
     // without regard to case, then, unless `ignoreCase`, a lower-case letter sorts before its upper case.
     int Compare(std::u16string_view a, std::u16string_view b, bool ignoreCase = false) const noexcept;
@@ -72,6 +81,7 @@ private:
     CultureInfo(String name, NumberFormatInfo numberFormat, String listSeparator);
     friend struct CultureTable;
 
+    UnitSigns _unitSigns;
     String _name;
     NumberFormatInfo _numberFormat;
     String _listSeparator;

@@ -18,8 +18,10 @@ enum class ParseStatus { Ok, Format, Overflow };
 
 namespace IntegerText {
 
-// The blanks that may surround a number.
-constexpr bool IsWhite(char16_t c) noexcept { return c == u' ' || (c >= 0x09 && c <= 0x0D); }
+// The blanks that may surround a number: U+0009 to U+000D and the space, told by one compare and one
+// bit test of a mask.
+constexpr std::uint64_t kWhiteUnits = (std::uint64_t{1} << 0x20) | (std::uint64_t{0x1F} << 0x09);
+constexpr bool IsWhite(char16_t c) noexcept { return c <= u' ' && ((kWhiteUnits >> c) & 1) != 0; }
 constexpr bool IsDigit(char16_t c) noexcept { return c >= u'0' && c <= u'9'; }
 
 // Moves `p` past `symbol` when the text before `end` continues with it; an empty symbol never matches.
@@ -48,19 +50,19 @@ inline ParseStatus Read(std::u16string_view text, const CultureInfo& culture, Ma
     const char16_t* end = p + text.size();
     while (end != p && IsWhite(end[-1]))
         --end;
-    while (p != end && IsWhite(*p))
+    if (p == end) return ParseStatus::Format;
+    // The last unit left is not a blank, so the blanks in front end before it.
+    while (IsWhite(*p))
         ++p;
-    if (p != end && !IsDigit(*p)) {
-        const NumberFormatInfo& format = culture.NumberFormat();
-        const std::u16string_view plus = format.PositiveSign.View();
-        const std::u16string_view minus = format.NegativeSign.View();
-        if (plus.size() == 1 && minus.size() == 1) {
+    if (!IsDigit(*p)) {
+        const CultureInfo::UnitSigns& signs = culture.SingleUnitSigns();
+        if (signs.single) {
             // Signs of one character each: which one, if either, is taken without a branch.
-            const bool isPlus = *p == plus[0];
-            const bool isMinus = !isPlus && *p == minus[0];
+            const bool isPlus = *p == signs.positive;
+            const bool isMinus = (*p == signs.negative) & !isPlus;
             p += static_cast<std::ptrdiff_t>(isPlus | isMinus);
             magnitude.negative = isMinus;
-        } else if (!Match(p, end, format.PositiveSign)) {
+        } else if (const NumberFormatInfo& format = culture.NumberFormat(); !Match(p, end, format.PositiveSign)) {
             magnitude.negative = Match(p, end, format.NegativeSign);
         }
     }

@@ -101,6 +101,10 @@ TEST(NumberParse, IntegerText) {
         {u"5 x", ParseStatus::Format, 0},
         {u"1-", ParseStatus::Format, 0},
         {u"\u00A012", ParseStatus::Format, 0},
+        {u"\u000812", ParseStatus::Format, 0},
+        {u"12\u000E", ParseStatus::Format, 0},
+        {u"\u001F-1", ParseStatus::Format, 0},
+        {u"-1!", ParseStatus::Format, 0},
         {u"\uFF11\uFF12", ParseStatus::Format, 0},
         {u"99999999999999999999999", ParseStatus::Overflow, 0},
     };
