@@ -28,11 +28,6 @@ struct CultureTable {
 
 namespace {
 
-std::atomic<const CultureInfo*>& CurrentSlot() noexcept {
-    static std::atomic<const CultureInfo*> current{&CultureTable::Instance().invariant};
-    return current;
-}
-
 // Simple upper-case mapping of the scripts that game data uses: Latin, Greek, Cyrillic, Armenian and the
 // full-width Latin letters.
 char16_t UpperOf(char16_t c) noexcept {
@@ -85,10 +80,16 @@ CultureInfo::CultureInfo(String name, NumberFormatInfo numberFormat, String list
 
 const CultureInfo& CultureInfo::InvariantCulture() noexcept { return CultureTable::Instance().invariant; }
 
-const CultureInfo& CultureInfo::CurrentCulture() noexcept { return *CurrentSlot().load(std::memory_order_acquire); }
+const CultureInfo& CultureInfo::FirstCurrentCulture() noexcept {
+    const CultureInfo* current = nullptr;
+    if (_currentSlot.compare_exchange_strong(current, &InvariantCulture(), std::memory_order_acq_rel)) {
+        return InvariantCulture();
+    }
+    return *current;
+}
 
 void CultureInfo::SetCurrentCulture(const CultureInfo& culture) noexcept {
-    CurrentSlot().store(&culture, std::memory_order_release);
+    _currentSlot.store(&culture, std::memory_order_release);
 }
 
 const CultureInfo& CultureInfo::GetCultureInfo(std::u16string_view name) {

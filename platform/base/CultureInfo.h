@@ -10,6 +10,7 @@
 //     Core::CultureInfo::SetCurrentCulture(german);   // "1,5" now reads as one and a half
 #pragma once
 
+#include <atomic>
 #include <string_view>
 
 #include "platform/base/String.h"
@@ -44,7 +45,10 @@ public:
     static const CultureInfo& InvariantCulture() noexcept;
     // The culture that conversions use when none is given; the invariant one unless the application set
     // another.
-    static const CultureInfo& CurrentCulture() noexcept;
+    static const CultureInfo& CurrentCulture() noexcept {
+        const CultureInfo* current = _currentSlot.load(std::memory_order_acquire);
+        return current != nullptr ? *current : FirstCurrentCulture();
+    }
     // Makes `culture` the current culture of the whole process.
     static void SetCurrentCulture(const CultureInfo& culture) noexcept;
     // The culture of `name` ("" for the invariant one, "en-US", "de-DE", "fr-FR"; letter case ignored);
@@ -79,6 +83,10 @@ public:
 
 private:
     CultureInfo(String name, NumberFormatInfo numberFormat, String listSeparator);
+    // The current culture, read inline by every conversion; null until it is first read or set.
+    static constinit inline std::atomic<const CultureInfo*> _currentSlot{nullptr};
+    // Makes the invariant culture the current one unless another was set meanwhile; returns the current.
+    static const CultureInfo& FirstCurrentCulture() noexcept;
     friend struct CultureTable;
 
     UnitSigns _unitSigns;
