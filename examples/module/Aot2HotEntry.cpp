@@ -11,6 +11,7 @@
 #include "platform/base/MemoryStream.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "tolvane/StringConvert.h"
 
 namespace Game {
 namespace {
@@ -36,10 +37,8 @@ Core::Ref<TableType> LoadTable(const Core::Ref<Assets::TextAsset>& asset, Form f
 // its own id.
 void LogTables(ItemTable& items, DropTable& drops) {
     for (const auto& item : *items.RawData()) {
-        std::string list;
-        for (std::int32_t drop : *item->drops)
-            list += (list.empty() ? "" : ",") + std::to_string(drop);
-        Log(fmt::format("Item {}: {} price {} drops [{}]", item->id, item->name, item->price, list));
+        Log(fmt::format("Item {}: {} price {} drops [{}]", item->id, item->name, item->price,
+                        Tolvane::StringConvert::ToString(item->drops)));
     }
     for (const auto& item : *items.RawData()) {
         std::string line;
