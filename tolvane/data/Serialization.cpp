@@ -54,13 +54,6 @@ const Serialization::ReadFunc& EnumReader() {
     return read;
 }
 
-// The element count read before a list's elements; a negative count only comes from damaged bytes.
-std::int32_t ReadCount(BinaryReader& reader) {
-    const std::int32_t count = BinaryRWUtils::ReadIntV(reader);
-    if (count < 0) throw Core::FormatException("The list count " + std::to_string(count) + " is negative.");
-    return count;
-}
-
 // A new, empty growable list over the entry's type.
 Object NewListOf(SerializeEntry& element) {
     if (element.listOver == nullptr) {
@@ -88,6 +81,14 @@ void WriteListOf(BinaryWriter& writer, const Ref<IList>& list, SerializeEntry& e
 
 namespace Detail {
 
+std::int32_t ReadCount(BinaryReader& reader, const char* what) {
+    const std::int32_t count = BinaryRWUtils::ReadIntV(reader);
+    if (count < 0) {
+        throw Core::FormatException(std::string("The ") + what + " count " + std::to_string(count) + " is negative.");
+    }
+    return count;
+}
+
 Object ReadListOf(BinaryReader& reader, Object list, SerializeEntry& element) {
     // A growable list of a built-in element type is recognised without a cast search and, while the
     // built-in codec of that type stands, filled without an Object per element.
@@ -101,7 +102,7 @@ Object ReadListOf(BinaryReader& reader, Object list, SerializeEntry& element) {
     } else {
         view->Clear();
     }
-    const std::int32_t count = ReadCount(reader);
+    const std::int32_t count = ReadCount(reader, "list");
     if (growable && element.readElements != nullptr) {
         element.readElements(reader, *view, count);
     } else {

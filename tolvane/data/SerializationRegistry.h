@@ -81,6 +81,9 @@ private:
 // WriteObject and ReadObject for a type whose entry is at hand.
 void WriteValue(Core::BinaryWriter& writer, const Core::Object& obj, SerializeEntry& entry);
 Core::Object ReadValue(Core::BinaryReader& reader, SerializeEntry& entry);
+// A count read before that many list elements or table records, which `what` names ("list",
+// "record"): FormatException for a negative count, which only damaged bytes give.
+std::int32_t ReadCount(Core::BinaryReader& reader, const char* what);
 // ReadList with the element type's entry at hand: the list read, `list` itself when it could be refilled.
 Core::Object ReadListOf(Core::BinaryReader& reader, Core::Object list, SerializeEntry& element);
 // A record value of the entry's record type: InvalidCastException for a value that is not a record or

@@ -1,11 +1,9 @@
 #include "tolvane/data/TableBinary.h"
 
 #include <cstdint>
-#include <string>
 
 #include "platform/base/BinaryReader.h"
 #include "platform/base/BinaryWriter.h"
-#include "platform/base/Exceptions.h"
 #include "tolvane/BinaryRWUtils.h"
 #include "tolvane/data/SerializationRegistry.h"
 
@@ -25,9 +23,7 @@ void LoadRecords(const Core::Ref<Core::Stream>& stream, const Core::Ref<Core::En
                  const Core::Type* recordType, const std::function<void(const Core::Ref<Record>&)>& add) {
     Core::BinaryReader reader(stream, encoding, true);
     SerializeEntry& entry = SerializeRegistry::Get().Find(recordType);
-    const std::int32_t count = BinaryRWUtils::ReadIntV(reader);
-    // A writer never produces a negative count: only damaged bytes do.
-    if (count < 0) throw Core::FormatException("The record count " + std::to_string(count) + " is negative.");
+    const std::int32_t count = ReadCount(reader, "record");
     for (std::int32_t i = 0; i < count; ++i) {
         // The entry is of a record type, so every instance made from it is a Record.
         add(std::static_pointer_cast<Record>(ReadMembers(reader, entry).GetRef()));
