@@ -82,8 +82,8 @@ bool CsvTableLoader::Load(const Core::Ref<Core::Stream>& stream, const Core::Ref
         }
         throw;
     }
+    // The CSV reader closes the text reader, which closes the stream.
     csv->Close();
-    text->Close();
     return complete;
 }
 
