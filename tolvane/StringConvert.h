@@ -288,11 +288,22 @@ private:
     // IndexOutOfRangeException for a negative index.
     template <typename T>
     static void ArrayValueTo(std::span<const std::u16string_view> values, std::int32_t index, T& val);
-    // Calls `addDictFunc(key, value)` for every entry of `text`, as the dictionary forms describe.
-    template <typename K, typename V, typename Add>
-    static void ToDictionaryImpl(const Core::String& text, Add&& addDictFunc,
-                                 const Core::Ref<Core::Array<char16_t>>& separator,
-                                 const Core::Ref<Core::Array<char16_t>>& separatorKV);
+    // `result` emptied when it holds a container, a new empty one otherwise; returns the container.
+    template <typename C>
+    static C& Emptied(Core::Ref<C>& result) {
+        if (result != nullptr) {
+            result->Clear();
+        } else {
+            result = Core::New<C>();
+        }
+        return *result;
+    }
+    // Fills the dictionary of `result` (emptied first) from the entries of `text`, as the dictionary
+    // forms describe.
+    template <typename K, typename V, typename D>
+    static void FillDictionary(const Core::String& text, Core::Ref<D>& result,
+                               const Core::Ref<Core::Array<char16_t>>& separator,
+                               const Core::Ref<Core::Array<char16_t>>& separatorKV);
     // The characters of `separator`, or of `fallback` when it is null.
     static std::span<const char16_t> SeparatorsOr(const Core::Ref<Core::Array<char16_t>>& separator,
                                                   const Core::Ref<Core::Array<char16_t>>& fallback) {

@@ -53,15 +53,10 @@ void StringConvert::ArrayValueTo(std::span<const std::u16string_view> values, st
 template <typename T>
 void StringConvert::To(const Core::String& text, Core::Ref<Core::List<T>>& result,
                        const Core::Ref<Core::Array<char16_t>>& separator) {
-    if (result != nullptr) {
-        result->Clear();
-    } else {
-        result = Core::New<Core::List<T>>();
-    }
+    auto& items = Emptied(result).Items();
     if (text.empty()) return;
     const std::span<const char16_t> separators = SeparatorsOr(separator, DefaultListSeparators);
     const std::u16string_view view = text.View();
-    auto& items = result->Items();
     // A list that is used again already has room; otherwise it grows once, by what the rest of the text
     // holds, when it is first full.
     Detail::ForEachPiece(view, separators, [&](std::u16string_view piece) {
@@ -89,10 +84,11 @@ void StringConvert::To(const Core::String& text, Core::Ref<Core::Array<T>>& resu
                          [&](std::u16string_view piece) { items[index++] = ToValue<T>(piece); });
 }
 
-template <typename K, typename V, typename Add>
-void StringConvert::ToDictionaryImpl(const Core::String& text, Add&& addDictFunc,
-                                     const Core::Ref<Core::Array<char16_t>>& separator,
-                                     const Core::Ref<Core::Array<char16_t>>& separatorKV) {
+template <typename K, typename V, typename D>
+void StringConvert::FillDictionary(const Core::String& text, Core::Ref<D>& result,
+                                   const Core::Ref<Core::Array<char16_t>>& separator,
+                                   const Core::Ref<Core::Array<char16_t>>& separatorKV) {
+    D& dict = Emptied(result);
     if (text.empty()) return;
     const std::span<const char16_t> keyValue = SeparatorsOr(separatorKV, DefaultDictSeparators);
     Detail::ForEachPiece(text.View(), SeparatorsOr(separator, DefaultListSeparators), [&](std::u16string_view entry) {
@@ -100,7 +96,7 @@ void StringConvert::ToDictionaryImpl(const Core::String& text, Add&& addDictFunc
         if (cut == std::u16string_view::npos) return;
         K key = ToValue<K>(entry.substr(0, cut));
         V value = ToValue<V>(entry.substr(cut + 1));
-        addDictFunc(std::move(key), std::move(value));
+        dict.Add(key, std::move(value));
     });
 }
 
@@ -108,42 +104,21 @@ template <typename K, typename V>
 void StringConvert::To(const Core::String& text, Core::Ref<Core::Dictionary<K, V>>& result,
                        const Core::Ref<Core::Array<char16_t>>& separator,
                        const Core::Ref<Core::Array<char16_t>>& separatorKV) {
-    if (result != nullptr) {
-        result->Clear();
-    } else {
-        result = Core::New<Core::Dictionary<K, V>>();
-    }
-    auto& dict = *result;
-    ToDictionaryImpl<K, V>(
-        text, [&dict](K key, V value) { dict.Add(key, std::move(value)); }, separator, separatorKV);
+    FillDictionary<K, V>(text, result, separator, separatorKV);
 }
 
 template <typename K, typename V>
 void StringConvert::To(const Core::String& text, Core::Ref<Core::SortedDictionary<K, V>>& result,
                        const Core::Ref<Core::Array<char16_t>>& separator,
                        const Core::Ref<Core::Array<char16_t>>& separatorKV) {
-    if (result != nullptr) {
-        result->Clear();
-    } else {
-        result = Core::New<Core::SortedDictionary<K, V>>();
-    }
-    auto& dict = *result;
-    ToDictionaryImpl<K, V>(
-        text, [&dict](K key, V value) { dict.Add(key, std::move(value)); }, separator, separatorKV);
+    FillDictionary<K, V>(text, result, separator, separatorKV);
 }
 
 template <typename K, typename V>
 void StringConvert::To(const Core::String& text, Core::Ref<MultiDictionary<K, V>>& result,
                        const Core::Ref<Core::Array<char16_t>>& separator,
                        const Core::Ref<Core::Array<char16_t>>& separatorKV) {
-    if (result != nullptr) {
-        result->Clear();
-    } else {
-        result = Core::New<MultiDictionary<K, V>>();
-    }
-    auto& dict = *result;
-    ToDictionaryImpl<K, V>(
-        text, [&dict](K key, V value) { dict.Add(key, std::move(value)); }, separator, separatorKV);
+    FillDictionary<K, V>(text, result, separator, separatorKV);
 }
 
 }  // namespace Tolvane
