@@ -27,10 +27,9 @@ Core::Object StringConvert::To(const Core::String& text, const Core::Type* type)
 
 Core::Ref<Core::Array<Core::String>> StringConvert::SplitValues(const Core::String& text,
                                                                 const Core::Ref<Core::Array<char16_t>>& separator) {
-    if (Core::String::IsNullOrEmpty(text)) return Core::New<Core::Array<Core::String>>(State().emptyStrs->Items());
-    const auto& separators = (separator != nullptr ? separator : DefaultListSeparators)->Items();
     std::vector<Core::String> pieces;
-    Detail::ForEachPiece(text.View(), separators, [&pieces](std::u16string_view piece) { pieces.emplace_back(piece); });
+    Detail::ForEachPiece(text.View(), SeparatorsOr(separator, DefaultListSeparators),
+                         [&pieces](std::u16string_view piece) { pieces.emplace_back(piece); });
     return Core::New<Core::Array<Core::String>>(std::move(pieces));
 }
 

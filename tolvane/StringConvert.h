@@ -183,7 +183,6 @@ private:
     struct Registry {
         std::unordered_map<const Core::Type*, FormatAdapter> _formatters;
         std::unordered_map<const Core::Type*, ParseAdapter> _parsers;
-        Core::Ref<Core::Array<Core::String>> emptyStrs;
     };
     // Making the registries registers the built-in parsers, so whatever reads a parse slot calls this
     // first: the first conversions of several threads then wait for one registration instead of racing it.

@@ -50,7 +50,6 @@ bool StringConvert::TryParseBool(std::u16string_view s, bool& result) {
 
 StringConvert::Registry StringConvert::MakeRegistry() {
     Registry registry;
-    registry.emptyStrs = Core::New<Core::Array<Core::String>>();
     Register<char16_t>(registry, &ParseChar);
     Register<std::int8_t>(registry, &ParseNumber<std::int8_t>);
     Register<std::uint8_t>(registry, &ParseNumber<std::uint8_t>);
