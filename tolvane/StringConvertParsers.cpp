@@ -14,12 +14,10 @@ bool ParseChar(std::u16string_view text, char16_t& result) {
     return text.size() == 1;
 }
 
-// A number in the current culture; the zero value when the text does not read.
+// A number in the current culture; the zero value (which TryParse stores) when the text does not read.
 template <Core::NumberKind T>
 bool ParseNumber(std::u16string_view text, T& result) {
-    if (Core::Number::TryParse(text, result, Core::CultureInfo::CurrentCulture())) return true;
-    result = T{};
-    return false;
+    return Core::Number::TryParse(text, result, Core::CultureInfo::CurrentCulture());
 }
 
 std::u16string_view TrimWhiteSpace(std::u16string_view s) noexcept {
@@ -34,7 +32,6 @@ std::u16string_view TrimWhiteSpace(std::u16string_view s) noexcept {
 
 bool StringConvert::TryParseBool(std::u16string_view s, bool& result) {
     result = false;
-    if (s.empty()) return false;
     s = TrimWhiteSpace(s);
     if (s == u"1") {
         result = true;
