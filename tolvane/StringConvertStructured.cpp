@@ -47,19 +47,16 @@ Core::Object StringConvert::ToList(const Core::String& text, const Core::Type* t
 }
 
 Core::Object StringConvert::ToDictionary(const Core::String& text, const Core::Type* type) {
-    const auto entries = SplitValues(text, DefaultListSeparators);
     const Core::Type* keyType = Reflect::GetGenericArg0(type);
     const Core::Type* valueType = Reflect::GetGenericArg1(type);
     const Core::Object instance = type->CreateInstance();
     const auto dict = instance.AsRef<Core::IDictionary>();
-    for (const Core::String& entry : *entries) {
-        const std::u16string_view view = entry.View();
-        const std::size_t cut = Detail::KeyValueCut(view, DefaultDictSeparators->Items());
-        if (cut == std::u16string_view::npos) continue;
-        const Core::Object key = To(Core::String(view.substr(0, cut)), keyType);
-        const Core::Object value = To(Core::String(view.substr(cut + 1)), valueType);
-        dict->Add(key, value);
-    }
+    Detail::ForEachEntry(text.View(), DefaultListSeparators->Items(), DefaultDictSeparators->Items(),
+                         [&](std::u16string_view keyText, std::u16string_view valueText) {
+                             const Core::Object key = To(Core::String(keyText), keyType);
+                             const Core::Object value = To(Core::String(valueText), valueType);
+                             dict->Add(key, value);
+                         });
     return instance;
 }
 

@@ -90,14 +90,13 @@ void StringConvert::FillDictionary(const Core::String& text, Core::Ref<D>& resul
                                    const Core::Ref<Core::Array<char16_t>>& separatorKV) {
     D& dict = Emptied(result);
     if (text.empty()) return;
-    const std::span<const char16_t> keyValue = SeparatorsOr(separatorKV, DefaultDictSeparators);
-    Detail::ForEachPiece(text.View(), SeparatorsOr(separator, DefaultListSeparators), [&](std::u16string_view entry) {
-        const std::size_t cut = Detail::KeyValueCut(entry, keyValue);
-        if (cut == std::u16string_view::npos) return;
-        K key = ToValue<K>(entry.substr(0, cut));
-        V value = ToValue<V>(entry.substr(cut + 1));
-        dict.Add(key, std::move(value));
-    });
+    Detail::ForEachEntry(text.View(), SeparatorsOr(separator, DefaultListSeparators),
+                         SeparatorsOr(separatorKV, DefaultDictSeparators),
+                         [&](std::u16string_view keyText, std::u16string_view valueText) {
+                             K key = ToValue<K>(keyText);
+                             V value = ToValue<V>(valueText);
+                             dict.Add(key, std::move(value));
+                         });
 }
 
 template <typename K, typename V>

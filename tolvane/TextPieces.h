@@ -59,13 +59,20 @@ inline std::size_t CountPieces(std::u16string_view text, std::span<const char16_
     return count;
 }
 
-// Where `entry` is cut into key and value: the first character of `separators`, npos when none is there.
-inline std::size_t KeyValueCut(std::u16string_view entry, std::span<const char16_t> separators) noexcept {
-    const SeparatorSet set(separators);
-    for (std::size_t i = 0; i < entry.size(); ++i) {
-        if (set.Contains(entry[i])) return i;
-    }
-    return std::u16string_view::npos;
+// Calls `onEntry(key, value)` for every non-empty piece of `text` cut at `separators` that holds one of
+// `keyValueSeparators`, cut into key and value at the first of them; a piece without one is skipped.
+template <typename F>
+void ForEachEntry(std::u16string_view text, std::span<const char16_t> separators,
+                  std::span<const char16_t> keyValueSeparators, F&& onEntry) {
+    const SeparatorSet keyValue(keyValueSeparators);
+    ForEachPiece(text, separators, [&](std::u16string_view entry) {
+        for (std::size_t i = 0; i < entry.size(); ++i) {
+            if (keyValue.Contains(entry[i])) {
+                onEntry(entry.substr(0, i), entry.substr(i + 1));
+                return;
+            }
+        }
+    });
 }
 
 }  // namespace Tolvane::Detail
