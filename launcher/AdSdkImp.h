@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <utility>
 
 #include "platform/ads/AdEventArgs.h"
 #include "platform/ads/NativeView.h"
@@ -101,7 +102,7 @@ public:
 private:
     // The view of the last native ad rendered; it stays after the ad is closed.
     Core::Ref<Ads::NativeAdView> nativeAdView;
-    // What runs when the next native load succeeds.
+    // What runs when the next native load succeeds; taken out by that load.
     std::function<void()> nativeAdLoadedAct;
 
     // This instance as a reference.
@@ -112,6 +113,12 @@ private:
     // The same for the native-ad rows.
     template <typename Visit>
     void VisitNativeRows(Visit&& visit);
+    // Takes a stored callback out under the lock, leaving it empty.
+    template <typename Callback>
+    Callback TakeOut(Callback& stored) {
+        std::lock_guard lock(_lock);
+        return std::exchange(stored, nullptr);
+    }
     // Takes the stored load callback out and calls it with `loaded` when it was set.
     void AnswerLoad(bool loaded);
     // Sets "Scenario" in the show map and asks the SDK to show the placement's ad with it.

@@ -53,16 +53,8 @@ void AdSdkImp::CloseNativeAd(const Core::String& mPlacementId_native_all) {
 }
 
 void AdSdkImp::OnNativeAdLoad(const Core::Object&, const Core::Ref<Ads::AdEventArgs>& erg) {
-    std::function<void()> loaded;
-    {
-        std::lock_guard lock(_lock);
-        loaded = nativeAdLoadedAct;
-    }
-    if (loaded) loaded();
-    {
-        std::lock_guard lock(_lock);
-        nativeAdLoadedAct = nullptr;
-    }
+    // Taken out before it runs, so a load asked for meanwhile (by it or by another thread) keeps its own.
+    if (const auto loaded = TakeOut(nativeAdLoadedAct)) loaded();
     Engine::Debug::Log(Core::String(u"Developer OnNativeAdLoad------:") + erg->placementId);
 }
 

@@ -93,24 +93,14 @@ void AdSdkImp::ShowReady(const Core::String& placementId, const Core::String& sc
 }
 
 void AdSdkImp::AnswerLoad(bool loaded) {
-    std::function<void(bool)> answer;
-    {
-        std::lock_guard lock(_lock);
-        answer = std::exchange(LoadAdActon, nullptr);
-    }
-    if (answer) answer(loaded);
+    if (const auto answer = TakeOut(LoadAdActon)) answer(loaded);
 }
 
 Tasks::VoidTask AdSdkImp::OnRewardAsync(bool isGet) {
     // The delivery may resume on the main thread after every other owner has let this instance go.
     const auto keep = Self();
     co_await Tasks::SwitchToMainThread{};
-    std::function<void(bool)> onReward;
-    {
-        std::lock_guard lock(_lock);
-        onReward = std::exchange(OnReward, nullptr);
-    }
-    if (onReward) onReward(isGet);
+    if (const auto onReward = TakeOut(OnReward)) onReward(isGet);
 }
 
 void AdSdkImp::onAdLoad(const Core::Object&, const Core::Ref<Ads::AdEventArgs>& erg) {

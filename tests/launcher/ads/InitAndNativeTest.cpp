@@ -1,3 +1,4 @@
+#include <atomic>
 #include <latch>
 #include <thread>
 
@@ -158,6 +159,19 @@ TEST_F(AdSdkImpTest, NativeShowTwiceRendersOnceWithTheSecondLayoutAndCloseCleans
     Script::WaitIdle();
     EXPECT_EQ(CallsOf("NativeAd.Render"), Strings{});
     EXPECT_EQ(CallsOf("NativeAd.CleanView"), Strings{R"(NativeAd.CleanView("n", view#1))"});
+}
+
+TEST_F(AdSdkImpTest, ANativeLoadAskedForByTheLoadedCallbackKeepsItsOwnCallback) {
+    std::atomic<int> first = 0;
+    std::atomic<int> second = 0;
+    ad->LoadNativeAd(Text(u"n"), 1, 2, Text(u""), false, [&] {
+        ++first;
+        ad->LoadNativeAd(Text(u"n"), 3, 4, Text(u""), false, [&] { ++second; });
+    });
+    Script::WaitIdle();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1) << "the second load's success runs the callback stored during the first";
+    EXPECT_EQ(CallsOf("NativeAd.Load").size(), 2u);
 }
 
 }  // namespace
