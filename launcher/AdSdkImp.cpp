@@ -34,8 +34,6 @@ public:
 const Core::String AdSdkImp::APPKEY = Core::String::FromUtf8(AdSdkSettings::FromBuild().appKey);
 const Core::String AdSdkImp::APPKID = Core::String::FromUtf8(AdSdkSettings::FromBuild().appKid);
 
-AdSdkImp::AdSdkImp() : _jsonmap(Core::New<Core::Dictionary<Core::String, Core::String>>()) {}
-
 Core::Ref<AdSdkImp> AdSdkImp::getInstance() {
     static const Core::Ref<AdSdkImp> _instance = Core::New<AdSdkImp>();
     return _instance;

@@ -9,7 +9,6 @@
 
 #include "platform/ads/AdEventArgs.h"
 #include "platform/ads/NativeView.h"
-#include "platform/base/Dictionary.h"
 #include "platform/base/Object.h"
 #include "platform/base/Ref.h"
 #include "platform/base/String.h"
@@ -23,9 +22,6 @@ namespace AOT::Base {
 // the SDK's events arrive on a thread of its own.
 class AdSdkImp : public Core::RefObject {
 public:
-    // An instance with an empty show map; the process-wide one is getInstance's.
-    AdSdkImp();
-
     // The process-wide instance, made at the first call (safe when two threads make that call at once).
     static Core::Ref<AdSdkImp> getInstance();
 
@@ -92,8 +88,6 @@ private:
     std::function<void(bool)> LoadAdActon;
     // The reward callback of the current show; taken out by the first outcome delivered.
     std::function<void(bool)> OnReward;
-    // The parameters of rewarded shows, rebuilt by every show.
-    Core::Ref<Core::Dictionary<Core::String, Core::String>> _jsonmap;
 
 public:
     // False until the SDK reports a successful initialisation, then true for the life of the process.
@@ -121,7 +115,7 @@ private:
     }
     // Takes the stored load callback out and calls it with `loaded` when it was set.
     void AnswerLoad(bool loaded);
-    // Sets "Scenario" in the show map and asks the SDK to show the placement's ad with it.
+    // Asks the SDK to show the placement's ad with the show map {"Scenario": scenario}.
     void ShowReady(const Core::String& placementId, const Core::String& scenario);
     // Delivers a show's outcome on the main thread to the reward callback, if one is still waiting.
     Tasks::VoidTask OnRewardAsync(bool isGet);

@@ -1,5 +1,6 @@
 #include "launcher/AdSdkImp.h"
 #include "platform/ads/NativeAd.h"
+#include "platform/base/Dictionary.h"
 #include "platform/engine/Log.h"
 
 namespace AOT::Base {

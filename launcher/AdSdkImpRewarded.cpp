@@ -3,6 +3,7 @@
 #include "launcher/AdSdkImp.h"
 #include "platform/ads/AdJson.h"
 #include "platform/ads/RewardedVideo.h"
+#include "platform/base/Dictionary.h"
 #include "platform/base/Exceptions.h"
 #include "platform/engine/Log.h"
 #include "platform/tasks/Await.h"
@@ -60,7 +61,6 @@ void AdSdkImp::ShowVideo(std::function<void(bool)> onReward, std::uint64_t uid, 
     }
     {
         std::lock_guard lock(_lock);
-        _jsonmap->Clear();
         OnReward = std::move(onReward);
     }
     if (Ads::RewardedVideo::IsReady(placementId)) {
@@ -81,14 +81,8 @@ void AdSdkImp::ShowVideo(std::function<void(bool)> onReward, std::uint64_t uid, 
 }
 
 void AdSdkImp::ShowReady(const Core::String& placementId, const Core::String& scenario) {
-    // The SDK gets a copy: the map changes under the lock on other threads while the SDK reads it.
     auto shown = Core::New<TextMap>();
-    {
-        std::lock_guard lock(_lock);
-        _jsonmap->Set(Core::String(u"Scenario"), scenario);
-        for (const auto& [key, value] : *_jsonmap)
-            shown->Add(key, value);
-    }
+    shown->Add(Core::String(u"Scenario"), scenario);
     Ads::RewardedVideo::Show(placementId, shown);
 }
 
