@@ -6,7 +6,6 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <ranges>
 #include <string_view>
 #include <vector>
@@ -59,29 +58,28 @@ private:
     enum class EnumType : std::int32_t { None = 0 };
     struct StructType {};
 
-    // The shared instance and the three lambdas of RefMethods, each delegate made once at its first use.
+    // The three lambdas of RefMethods, each delegate made once, at its first use.
     template <typename TAwaiter, typename TStateMachine>
     class Closure {
     public:
-        static Closure& Shared() {
-            static Closure shared;
-            return shared;
-        }
-
         // The text form of `a`; an absent value raises Core::NullReferenceException.
-        const std::function<Core::String(const Core::Object&)>& First() {
-            std::call_once(_firstMade, [this] { _first = [](const Core::Object& a) { return TextOf(a); }; });
-            return _first;
+        static const std::function<Core::String(const Core::Object&)>& First() {
+            static const std::function<Core::String(const Core::Object&)> first = [](const Core::Object& a) {
+                return TextOf(a);
+            };
+            return first;
         }
         // `l` itself, as its sequence of characters.
-        const std::function<std::u16string_view(const Core::String&)>& Second() {
-            std::call_once(_secondMade, [this] { _second = [](const Core::String& l) { return l.View(); }; });
-            return _second;
+        static const std::function<std::u16string_view(const Core::String&)>& Second() {
+            static const std::function<std::u16string_view(const Core::String&)> second = [](const Core::String& l) {
+                return l.View();
+            };
+            return second;
         }
         // True for every character.
-        const std::function<bool(char16_t)>& Third() {
-            std::call_once(_thirdMade, [this] { _third = [](char16_t) { return true; }; });
-            return _third;
+        static const std::function<bool(char16_t)>& Third() {
+            static const std::function<bool(char16_t)> third = [](char16_t) { return true; };
+            return third;
         }
 
     private:
@@ -91,11 +89,6 @@ private:
             if (const auto& object = a.GetRef()) return object->ToString();
             return Core::Convert::ToString(a, Core::CultureInfo::CurrentCulture());
         }
-
-        std::once_flag _firstMade, _secondMade, _thirdMade;
-        std::function<Core::String(const Core::Object&)> _first;
-        std::function<std::u16string_view(const Core::String&)> _second;
-        std::function<bool(char16_t)> _third;
     };
 };
 
@@ -103,7 +96,7 @@ template <typename T>
 requires std::derived_from<T, Core::RefObject>
 template <CriticalAwaiter TAwaiter, AsyncStateMachine TStateMachine>
 void SavedAvoidStripped<T>::RefMethods(TAwaiter& awaiter, TStateMachine& stateMachine) {
-    auto& closure = Closure<TAwaiter, TStateMachine>::Shared();
+    using Lambdas = Closure<TAwaiter, TStateMachine>;
     awaiter = TAwaiter{};
     stateMachine = TStateMachine{};
     // The fire-and-forget task's protocol: a state machine runs on when the awaiter is done, otherwise the
@@ -117,10 +110,10 @@ void SavedAvoidStripped<T>::RefMethods(TAwaiter& awaiter, TStateMachine& stateMa
     Assets::PackageManager::LoadAllAssetsAsync(Core::String(u""), 0);
     StartRoutine(Core::String(u"RefMethods"));
     const std::vector<Core::Object> objects;
-    [[maybe_unused]] auto texts = objects | std::views::transform(closure.First());
+    [[maybe_unused]] auto texts = objects | std::views::transform(Lambdas::First());
     const auto list = Core::New<Core::List<Core::String>>();
     [[maybe_unused]] auto characters =
-        *list | std::views::transform(closure.Second()) | std::views::join | std::views::filter(closure.Third());
+        *list | std::views::transform(Lambdas::Second()) | std::views::join | std::views::filter(Lambdas::Third());
     auto& scenes = Engine::Application::Current().Scenes();
     scenes.CreateObject(Core::String::Empty())->AddComponent<Engine::Camera>();
     scenes.FindObjectOfType<Engine::Camera>();
