@@ -37,21 +37,7 @@ auto WithState(Edit&& edit) {
 
 void Script::Reset() {
     EventThread::Get().WaitIdle();
-    {
-        auto& state = SdkState::Get();
-        std::lock_guard lock(state.mutex);
-        state.inits.clear();
-        state.loads.clear();
-        state.nativeLoads.clear();
-        state.shows.clear();
-        state.location = Sdk::LocationOutsideEu;
-        state.locationWhen = When::Now;
-        state.consentLevel = Sdk::ConsentPersonalized;
-        state.ready.clear();
-        state.held.clear();
-        state.calls.clear();
-        state.lastSerial = 0;
-    }
+    WithState([](SdkState& state) { state.Reset(); });
     auto& rewarded = *RewardedVideo::Events();
     ClearAll(rewarded);
     rewarded.playStarted.Clear();

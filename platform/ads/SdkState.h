@@ -14,17 +14,8 @@
 
 namespace Ads::Detail {
 
-// The process-wide state; every member is guarded by `mutex`.
-struct SdkState {
-    // The state.
-    static SdkState& Get();
-
-    // Appends one line to the call record; with the lock held.
-    void Record(std::string line) { calls.push_back(std::move(line)); }
-    // Raises an event now (on the event thread) or holds it for Script::Release; with the lock held.
-    void Schedule(When when, std::function<void()> event);
-
-    std::mutex mutex;
+// What the SDK knows between calls, as it is after a reset.
+struct SdkScript {
     std::deque<InitOutcome> inits;
     std::deque<LoadOutcome> loads;
     std::deque<LoadOutcome> nativeLoads;
@@ -36,6 +27,21 @@ struct SdkState {
     std::vector<std::function<void()>> held;
     std::vector<std::string> calls;
     std::int32_t lastSerial = 0;
+};
+
+// The process-wide state; every member is guarded by `mutex`.
+struct SdkState : SdkScript {
+    // The state.
+    static SdkState& Get();
+
+    // Appends one line to the call record; with the lock held.
+    void Record(std::string line) { calls.push_back(std::move(line)); }
+    // Raises an event now (on the event thread) or holds it for Script::Release; with the lock held.
+    void Schedule(When when, std::function<void()> event);
+    // Forgets everything but the mutex; with the lock held.
+    void Reset() { static_cast<SdkScript&>(*this) = SdkScript{}; }
+
+    std::mutex mutex;
 };
 
 // The first scripted answer of a queue, taken out; the default answer when none is queued. With the lock held.
