@@ -58,14 +58,6 @@ std::string SettingsJson(const Core::Ref<Core::Dictionary<Core::String, Core::Ob
     return Dump(object);
 }
 
-std::string TextMapJson(const Core::Ref<Core::Dictionary<Core::String, Core::String>>& map) {
-    if (!map) return "null";
-    Json object = Json::object();
-    for (const auto& [key, value] : *map)
-        object[key.ToUtf8()] = Text(value);
-    return Dump(object);
-}
-
 Core::Object Sender() { return Core::Object(NativeAd::Events()); }
 
 }  // namespace
@@ -92,8 +84,8 @@ void NativeAd::Render(const Core::String& placementId, const Core::Ref<NativeAdV
                       const Core::Ref<Core::Dictionary<Core::String, Core::String>>& extra) {
     auto& state = SdkState::Get();
     std::lock_guard lock(state.mutex);
-    state.Record("NativeAd.Render(" + Detail::Quoted(placementId) + ", " + ViewJson(view) + ", " + TextMapJson(extra) +
-                 ")");
+    state.Record("NativeAd.Render(" + Detail::Quoted(placementId) + ", " + ViewJson(view) + ", " +
+                 Detail::TextMapJson(extra) + ")");
     Core::String scenario;
     if (extra) extra->TryGetValue(Core::String(u"Scenario"), scenario);
     state.Schedule(When::Now, [placementId, scenario] {

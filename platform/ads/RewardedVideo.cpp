@@ -1,7 +1,5 @@
 #include "platform/ads/RewardedVideo.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/ads/SdkState.h"
 
 namespace Ads {
@@ -11,15 +9,6 @@ namespace {
 using Detail::SdkState;
 
 constexpr double kRevenue = 0.02;
-
-std::string MapJson(const Core::Ref<RewardedVideo::Map>& map) {
-    if (!map) return "null";
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : *map)
-        object[key.ToUtf8()] =
-            value.IsNull() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(value.ToUtf8());
-    return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
 
 Core::String Scenario(const Core::Ref<RewardedVideo::Map>& extra) {
     Core::String scenario;
@@ -72,7 +61,7 @@ bool RewardedVideo::IsReady(const Core::String& placementId) {
 void RewardedVideo::Load(const Core::String& placementId, const Core::Ref<Map>& extra) {
     auto& state = SdkState::Get();
     std::lock_guard lock(state.mutex);
-    state.Record("RewardedVideo.Load(" + Detail::Quoted(placementId) + ", " + MapJson(extra) + ")");
+    state.Record("RewardedVideo.Load(" + Detail::Quoted(placementId) + ", " + Detail::TextMapJson(extra) + ")");
     const LoadOutcome outcome = Detail::TakeNext(state.loads);
     state.Schedule(outcome.when, [placementId, outcome] {
         if (outcome.succeeds) {
@@ -91,7 +80,7 @@ void RewardedVideo::Load(const Core::String& placementId, const Core::Ref<Map>& 
 void RewardedVideo::Show(const Core::String& placementId, const Core::Ref<Map>& extra) {
     auto& state = SdkState::Get();
     std::lock_guard lock(state.mutex);
-    state.Record("RewardedVideo.Show(" + Detail::Quoted(placementId) + ", " + MapJson(extra) + ")");
+    state.Record("RewardedVideo.Show(" + Detail::Quoted(placementId) + ", " + Detail::TextMapJson(extra) + ")");
     const Core::String scenario = Scenario(extra);
     if (state.ready.erase(std::u16string(placementId.View())) == 0) {
         state.Schedule(When::Now, [placementId, scenario] {

@@ -1,5 +1,7 @@
 #include "platform/ads/SdkState.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/ads/AdJson.h"
 #include "platform/ads/EventThread.h"
 
@@ -18,5 +20,14 @@ void SdkState::Schedule(When when, std::function<void()> event) {
 }
 
 std::string Quoted(const Core::String& text) { return AdJson::Write(text).ToUtf8(); }
+
+std::string TextMapJson(const Core::Ref<Core::Dictionary<Core::String, Core::String>>& map) {
+    if (!map) return "null";
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : *map)
+        object[key.ToUtf8()] =
+            value.IsNull() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(value.ToUtf8());
+    return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
 
 }  // namespace Ads::Detail

@@ -11,6 +11,7 @@
 
 #include "platform/ads/Script.h"
 #include "platform/ads/Sdk.h"
+#include "platform/base/Dictionary.h"
 
 namespace Ads::Detail {
 
@@ -55,5 +56,7 @@ Outcome TakeNext(std::deque<Outcome>& queue) {
 
 // A text as a JSON string value, for the call record.
 std::string Quoted(const Core::String& text);
+// A map of texts as one JSON object, entries in the map's order, for the call record; an absent map is "null".
+std::string TextMapJson(const Core::Ref<Core::Dictionary<Core::String, Core::String>>& map);
 
 }  // namespace Ads::Detail
