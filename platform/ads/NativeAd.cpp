@@ -86,9 +86,7 @@ void NativeAd::Render(const Core::String& placementId, const Core::Ref<NativeAdV
     std::lock_guard lock(state.mutex);
     state.Record("NativeAd.Render(" + Detail::Quoted(placementId) + ", " + ViewJson(view) + ", " +
                  Detail::TextMapJson(extra) + ")");
-    Core::String scenario;
-    if (extra) extra->TryGetValue(Core::String(u"Scenario"), scenario);
-    state.Schedule(When::Now, [placementId, scenario] {
+    state.Schedule(When::Now, [placementId, scenario = Detail::ScenarioOf(extra)] {
         Events()->impressed.Raise(
             Sender(), Core::New<AdEventArgs>(placementId, Core::New<CallbackInfo>(placementId, scenario, 0.0)));
     });

@@ -10,12 +10,6 @@ using Detail::SdkState;
 
 constexpr double kRevenue = 0.02;
 
-Core::String Scenario(const Core::Ref<RewardedVideo::Map>& extra) {
-    Core::String scenario;
-    if (extra) extra->TryGetValue(Core::String(u"Scenario"), scenario);
-    return scenario;
-}
-
 Core::Object Sender() { return Core::Object(RewardedVideo::Events()); }
 
 Core::Ref<AdEventArgs> Args(const Core::String& placementId, const Core::String& scenario) {
@@ -81,7 +75,7 @@ void RewardedVideo::Show(const Core::String& placementId, const Core::Ref<Map>& 
     auto& state = SdkState::Get();
     std::lock_guard lock(state.mutex);
     state.Record("RewardedVideo.Show(" + Detail::Quoted(placementId) + ", " + Detail::TextMapJson(extra) + ")");
-    const Core::String scenario = Scenario(extra);
+    const Core::String scenario = Detail::ScenarioOf(extra);
     if (state.ready.erase(std::u16string(placementId.View())) == 0) {
         state.Schedule(When::Now, [placementId, scenario] {
             Play(ShowOutcome::PlayFailure(Core::String(u"not_ready"), Core::String(u"no ad is ready to show")),

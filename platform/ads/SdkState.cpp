@@ -30,4 +30,10 @@ std::string TextMapJson(const Core::Ref<Core::Dictionary<Core::String, Core::Str
     return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+Core::String ScenarioOf(const Core::Ref<Core::Dictionary<Core::String, Core::String>>& extra) {
+    Core::String scenario;
+    if (extra) extra->TryGetValue(Core::String(u"Scenario"), scenario);
+    return scenario;
+}
+
 }  // namespace Ads::Detail

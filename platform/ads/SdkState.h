@@ -58,5 +58,7 @@ Outcome TakeNext(std::deque<Outcome>& queue) {
 std::string Quoted(const Core::String& text);
 // A map of texts as one JSON object, entries in the map's order, for the call record; an absent map is "null".
 std::string TextMapJson(const Core::Ref<Core::Dictionary<Core::String, Core::String>>& map);
+// The "Scenario" entry of a show's or render's extra map; null when there is none.
+Core::String ScenarioOf(const Core::Ref<Core::Dictionary<Core::String, Core::String>>& extra);
 
 }  // namespace Ads::Detail
