@@ -81,6 +81,13 @@ fs::path PatchedPackage(const fs::path& folder,
     return folder;
 }
 
+// An edit for PatchedPackage: one bit flipped in the middle of the hot-update image, which then fails the
+// digest check.
+void DamageImage(Assets::PackageManifest& manifest, std::string& bundle) {
+    auto where = manifest.Find("Assets/Res/Aot2Hot/Raw/Aot2Hot.bytes");
+    bundle[where->asset->offset + where->asset->size / 2] ^= 1;
+}
+
 // The id of a process that has ended: a child that exited and was reaped.
 pid_t EndedProcess() {
     const pid_t pid = ::fork();
@@ -362,9 +369,7 @@ TEST(PackageStages, EveryQuitPathLogsItsReason) {
         ScratchFolder folder("reasons");
         fs::path package =
             PatchedPackage(folder.Path() / "package", [&](Assets::PackageManifest& manifest, std::string& bundle) {
-                if (!c.damagedImage) return;
-                auto where = manifest.Find("Assets/Res/Aot2Hot/Raw/Aot2Hot.bytes");
-                bundle[where->asset->offset + where->asset->size / 2] ^= 1;
+                if (c.damagedImage) DamageImage(manifest, bundle);
             });
         fs::path cache = folder.Path() / "cache";
         // A cache folder below a plain file cannot be made, whoever runs the test.
@@ -537,11 +542,7 @@ TEST(PackageStages, TwoLaunchersOnOneCacheDoNotFailEachOthersWrites) {
 
 TEST(PackageStages, AnImageThatDoesNotMatchTheDigestIsNeverLoaded) {
     ScratchFolder folder("digest");
-    fs::path package =
-        PatchedPackage(folder.Path() / "package", [](Assets::PackageManifest& manifest, std::string& bundle) {
-            auto where = manifest.Find("Assets/Res/Aot2Hot/Raw/Aot2Hot.bytes");
-            bundle[where->asset->offset + where->asset->size / 2] ^= 1;
-        });
+    fs::path package = PatchedPackage(folder.Path() / "package", DamageImage);
     Demo::AssetHost main(package, {}, PackageRoadTest::HostCertificate());
     Demo::AssetHost fallback(package, {}, PackageRoadTest::HostCertificate());
     int imagesBefore = PackageRoadTest::LoadedModuleImages();
