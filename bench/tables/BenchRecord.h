@@ -1,8 +1,13 @@
 // One row of the generated 200,000-row benchmark table (gen_table_csv.py), shared by the table
 // benchmarks: its columns map to the members by name, and every member travels in the binary form.
+// Also the bytes of that file, whose path each table benchmark defines as TABLES_BENCH_CSV.
 #pragma once
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
 
 #include "platform/base/List.h"
 #include "platform/base/String.h"
@@ -45,6 +50,16 @@ inline void BenchRecord::Describe(Core::TypeBuilder<BenchRecord>& t) {
         .Field("atk", &BenchRecord::atk, SerializeFieldAttribute())
         .Field("def", &BenchRecord::def, SerializeFieldAttribute())
         .Field("gold", &BenchRecord::gold, SerializeFieldAttribute());
+}
+
+// The bytes of the generated CSV file, read on the first call.
+inline const std::vector<std::uint8_t>& CsvBytes() {
+    static const std::vector<std::uint8_t> bytes = [] {
+        std::ifstream file(TABLES_BENCH_CSV, std::ios::binary);
+        if (!file) throw std::runtime_error("cannot open " TABLES_BENCH_CSV);
+        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
+    }();
+    return bytes;
 }
 
 }  // namespace Bench

@@ -8,8 +8,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <new>
 #include <string>
 #include <vector>
@@ -68,17 +66,11 @@ struct PlainRow {
     std::int32_t gold = 0;
 };
 
-const std::vector<std::uint8_t>& FileBytes() {
-    static const std::vector<std::uint8_t> bytes = [] {
-        std::ifstream file(TABLES_BENCH_CSV, std::ios::binary);
-        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
-    }();
-    return bytes;
-}
+using Bench::CsvBytes;
 
 // A CSV reader over the file, decoded as a table load decodes it.
 Csv::CsvReader OpenFile() {
-    auto stream = Core::New<Core::MemoryStream>(FileBytes());
+    auto stream = Core::New<Core::MemoryStream>(CsvBytes());
     return Csv::CsvReader(Core::New<Core::StreamReader>(stream, Core::Encoding::UTF8(), true, 1024));
 }
 
@@ -94,7 +86,7 @@ T Number(std::u16string_view cell) {
 }
 
 void Report(benchmark::State& state, std::int64_t rows) {
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(FileBytes().size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(CsvBytes().size()));
     state.counters["rows/s"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsRate);
 }
 
@@ -150,7 +142,7 @@ void BM_TableDict_LoadCSV(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto table = Core::New<BenchTable>();
-        auto stream = Core::New<Core::MemoryStream>(FileBytes());
+        auto stream = Core::New<Core::MemoryStream>(CsvBytes());
         state.ResumeTiming();
         table->LoadCSV(stream);
         state.PauseTiming();
@@ -169,7 +161,7 @@ void BM_TableDict_Memory(benchmark::State& state) {
     double peakBytes = 0;
     for (auto _ : state) {
         auto table = Core::New<BenchTable>();
-        auto stream = Core::New<Core::MemoryStream>(FileBytes());
+        auto stream = Core::New<Core::MemoryStream>(CsvBytes());
         gLiveBytes.store(0);
         gPeakBytes.store(0);
         gCounting.store(true);
@@ -179,7 +171,7 @@ void BM_TableDict_Memory(benchmark::State& state) {
         peakBytes = static_cast<double>(gPeakBytes.load());
         benchmark::DoNotOptimize(table->Get(100001));
     }
-    const auto file = static_cast<double>(FileBytes().size());
+    const auto file = static_cast<double>(CsvBytes().size());
     state.counters["file_MB"] = file / 1e6;
     state.counters["table_MB"] = tableBytes / 1e6;
     state.counters["peak_MB"] = peakBytes / 1e6;

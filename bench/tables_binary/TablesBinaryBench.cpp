@@ -8,9 +8,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <vector>
 
 #include "bench/tables/BenchRecord.h"
@@ -21,14 +18,7 @@ namespace {
 
 class BenchTable : public Tolvane::Data::Table<Bench::BenchRecord> {};
 
-const std::vector<std::uint8_t>& CsvBytes() {
-    static const std::vector<std::uint8_t> bytes = [] {
-        std::ifstream file(TABLES_BENCH_CSV, std::ios::binary);
-        if (!file) throw std::runtime_error("cannot open " TABLES_BENCH_CSV);
-        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
-    }();
-    return bytes;
-}
+using Bench::CsvBytes;
 
 const Core::Ref<BenchTable>& LoadedTable() {
     static const Core::Ref<BenchTable> table = [] {
