@@ -225,9 +225,11 @@ Core::Ref<ManifestOperation> Package::UpdateManifestAsync(const Core::String& ve
                     // A damaged cached copy is fetched again.
                 }
             }
+            // The check keeps what it parsed: the body it takes is the answer, so it is not parsed again.
+            std::optional<PackageManifest> parsed;
             auto notTheManifest = [&](std::string_view body) -> std::optional<std::string> {
                 try {
-                    ManifestOf(body, package, wanted);
+                    parsed = ManifestOf(body, package, wanted);
                     return std::nullopt;
                 } catch (const Core::FormatException& e) {
                     return e.Message().ToUtf8();
@@ -235,7 +237,7 @@ Core::Ref<ManifestOperation> Package::UpdateManifestAsync(const Core::String& ve
             };
             HostAnswer result = FetchFromHosts(urls, options, notTheManifest);
             if (!result.ok) throw Core::IOException(BothHostsFailed(result));
-            return std::pair{ManifestOf(result.body, package, wanted), result.body};
+            return std::pair{std::move(*parsed), std::move(result.body)};
         },
         install, [op](std::exception_ptr error) { op->Fail(Reason(error)); });
     return op;
