@@ -1,17 +1,18 @@
 #include "examples/server/AssetServer.h"
-#include "platform/files/FileNames.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 #include <thread>
+
+#include "platform/files/FileNames.h"
+#include "platform/files/WholeFile.h"
 
 namespace Demo {
 
@@ -46,18 +47,19 @@ struct AssetHost::Impl {
             return;
         }
         // Only plain names of the served folder; anything else is not there.
-        std::ifstream in(folder / name, std::ios::binary);
-        if (!Files::IsPlainFileName(name) || faults.missing.contains(name) || !in) {
+        std::optional<std::string> content;
+        if (Files::IsPlainFileName(name) && !faults.missing.contains(name))
+            content = Files::ReadWholeFile(folder / name);
+        if (!content) {
             response.status = 404;
             return;
         }
-        std::ostringstream content;
-        content << in.rdbuf();
-        auto body = std::make_shared<std::string>(std::move(content).str());
+        auto body = std::make_shared<std::string>(std::move(*content));
         if (faults.portal.contains(name)) {
             response.set_content("<html><body>Sign in to use this network</body></html>", "text/html");
             return;
         }
+        const bool intact = !faults.truncated.contains(name) && !faults.corrupt.contains(name);
         if (faults.truncated.contains(name)) body->resize(body->size() / 2);
         if (faults.corrupt.contains(name) && !body->empty()) (*body)[body->size() / 2] ^= 0x5a;
         if (faults.trickle.contains(name)) {
@@ -66,7 +68,7 @@ struct AssetHost::Impl {
         }
         if (faults.slow.contains(name)) {
             Paced(response, body, 64 << 10, std::chrono::milliseconds(20));
-            Delivered(name);
+            if (intact) Delivered(name);
             return;
         }
         if (faults.drop.contains(name)) {
@@ -79,7 +81,7 @@ struct AssetHost::Impl {
             return;
         }
         response.set_content(*body, "application/octet-stream");
-        if (!faults.truncated.contains(name) && !faults.corrupt.contains(name)) Delivered(name);
+        if (intact) Delivered(name);
     }
 
     void Delivered(const std::string& name) {
