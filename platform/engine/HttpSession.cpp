@@ -1,7 +1,5 @@
 #include "platform/engine/HttpSession.h"
 
-#include <chrono>
-
 #include "platform/base/Exceptions.h"
 #include "platform/engine/HttpNative.h"
 
