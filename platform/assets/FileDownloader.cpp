@@ -31,20 +31,19 @@ struct Transfer {
     std::filesystem::path temp;
     std::unique_ptr<std::FILE, FileClose> file;
     Files::Sha256 sha;
-    std::uint64_t stored = 0;
-    bool writeFailed = false;
+    // Null until the try's file is open; what it received counts the bytes stored, as the sink refuses a
+    // write that fails and ends the transfer as Refused.
     std::unique_ptr<Engine::HttpTransfer> http;
 
-    // Stores and hashes the bytes as they arrive.
+    // Stores and hashes the bytes as they arrive; false when they cannot be written.
     bool Store(std::span<const std::uint8_t> bytes) {
-        if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-            writeFailed = true;
-            return false;
-        }
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return false;
         sha.Update(bytes);
-        stored += bytes.size();
         return true;
     }
+
+    // Bytes written to the try's file.
+    std::uint64_t Stored() const noexcept { return http ? http->BytesReceived() : 0; }
 };
 
 void RemoveQuietly(const std::filesystem::path& path) {
@@ -165,12 +164,13 @@ private:
         const DownloadJob& job = _jobs[t.job];
         const Engine::HttpOutcome& outcome = t.http->Outcome();
         const std::string& url = t.http->Url();
-        if (t.writeFailed) return Fault{fmt::format("cannot write {}", t.temp.string())};
+        if (outcome.kind == Engine::HttpOutcome::Kind::Refused)
+            return Fault{fmt::format("cannot write {}", t.temp.string())};
         if (outcome.kind == Engine::HttpOutcome::Kind::TooLarge)
             return Fault{fmt::format("{}: more than the {} bytes of the manifest", url, job.size), true};
         if (!outcome.IsOk()) return Fault{outcome.text};
-        if (t.http->BytesReceived() != job.size)
-            return Fault{fmt::format("{}: {} bytes instead of {}", url, t.http->BytesReceived(), job.size), true};
+        if (t.Stored() != job.size)
+            return Fault{fmt::format("{}: {} bytes instead of {}", url, t.Stored(), job.size), true};
         if (t.sha.FinishHex() != job.sha256) {
             return Fault{fmt::format("{}: SHA-256 does not match the manifest", url), true};
         }
@@ -181,8 +181,7 @@ private:
     void Discard(Transfer& t) {
         t.file.reset();
         RemoveQuietly(t.temp);
-        if (t.stored > 0 && _observer.bytesStored) _observer.bytesStored(-static_cast<std::int64_t>(t.stored));
-        t.stored = 0;
+        if (t.Stored() > 0 && _observer.bytesStored) _observer.bytesStored(-static_cast<std::int64_t>(t.Stored()));
     }
 
     void Retry(Transfer& t, const std::string& error) {
