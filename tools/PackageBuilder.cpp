@@ -24,10 +24,6 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
     return {text->begin(), text->end()};
 }
 
-std::span<const std::uint8_t> Bytes(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
 struct Bundle {
     std::string tag;
     std::string content;
@@ -92,8 +88,7 @@ PackageBuildResult BuildPackage(const PackageBuildRequest& request) {
     result.manifest.package = request.packageName;
     result.manifest.version = request.version;
     for (auto& [name, bundle] : bundles) {
-        Assets::ManifestFile file{
-            name, bundle.content.size(), Files::Sha256Hex(Bytes(bundle.content)), {}, bundle.assets};
+        Assets::ManifestFile file{name, bundle.content.size(), Files::Sha256Hex(bundle.content), {}, bundle.assets};
         if (!bundle.tag.empty()) file.tags.push_back(bundle.tag);
         Files::WriteFileAtomically(request.outputFolder / name, bundle.content);
         result.manifest.files.push_back(std::move(file));

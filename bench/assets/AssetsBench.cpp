@@ -100,7 +100,7 @@ public:
         _thread = std::thread([this] { _http.listen_after_bind(); });
         while (!_http.is_running())
             std::this_thread::yield();
-        _digest = Files::Sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(_body.data()), _body.size()));
+        _digest = Files::Sha256Hex(_body);
     }
     ~FileServer() {
         _http.stop();

@@ -50,6 +50,10 @@ std::string Sha256Hex(std::span<const std::uint8_t> bytes) {
     return sha.FinishHex();
 }
 
+std::string Sha256Hex(std::string_view text) {
+    return Sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
 std::optional<std::string> Sha256HexOfFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace Files {
 
@@ -31,6 +32,8 @@ private:
 
 // The digest of `bytes` in lowercase hexadecimal.
 std::string Sha256Hex(std::span<const std::uint8_t> bytes);
+// The digest of the bytes of `text` (a file's content read as a string) in lowercase hexadecimal.
+std::string Sha256Hex(std::string_view text);
 
 // The digest of the file at `path`, or nothing when it cannot be read.
 std::optional<std::string> Sha256HexOfFile(const std::filesystem::path& path);

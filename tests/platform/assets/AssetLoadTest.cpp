@@ -18,10 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Digest(const std::string& s) {
-    return Files::Sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()));
-}
-
 // Never asked: the package loads from its cache alone.
 class NoHost : public Assets::IRemoteServices {
 public:
@@ -40,10 +36,10 @@ protected:
     void SetUp() override {
         fs::remove_all(root);
         const std::string bundle = "hello world!";
-        Assets::PackageManifest manifest{
-            "P",
-            "1.0",
-            {{"b.bundle", bundle.size(), Digest(bundle), {}, {}}, {"c.bundle", bundle.size(), Digest(bundle), {}, {}}}};
+        Assets::PackageManifest manifest{"P",
+                                         "1.0",
+                                         {{"b.bundle", bundle.size(), Files::Sha256Hex(bundle), {}, {}},
+                                          {"c.bundle", bundle.size(), Files::Sha256Hex(bundle), {}, {}}}};
         manifest.files[0].assets = {{"A/x.txt", 0, 5}, {"A/y.txt", 6, 6}};
         manifest.files[1].assets = {{"C/z.txt", 0, 5}};
         Assets::PackageCache cache(root / "cache", "P");

@@ -22,10 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Digest(const std::string& s) {
-    return Files::Sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()));
-}
-
 // Two hosts: /good serves the expected bytes, /bad other bytes of the same size, /drop stops half-way.
 class FileDownloaderTest : public ::testing::Test {
 protected:
@@ -115,7 +111,7 @@ protected:
     }
 
     Assets::DownloadJob Job(const std::string& name, const std::string& mainPath, const std::string& fallbackPath) {
-        return {name,       main.Url() + mainPath, fallback.Url() + fallbackPath, body.size(), Digest(body),
+        return {name,       main.Url() + mainPath, fallback.Url() + fallbackPath, body.size(), Files::Sha256Hex(body),
                 dir / name, dir / "partial" / name};
     }
 };
@@ -158,7 +154,7 @@ TEST_F(FileDownloaderTest, VerifiedFilesArriveAndBadOnesLeaveNothing) {
         EXPECT_EQ(hits["fallback" + std::string(c.fallbackPath)], c.fallbackHits);
         EXPECT_EQ(rejected, c.rejected);
         if (c.arrives) {
-            EXPECT_EQ(Files::Sha256HexOfFile(dir / "f.bundle"), Digest(body));
+            EXPECT_EQ(Files::Sha256HexOfFile(dir / "f.bundle"), Files::Sha256Hex(body));
         }
     }
 }
@@ -200,7 +196,7 @@ TEST_F(FileDownloaderTest, ATryBelowTheRateFloorEndsAndTheOtherHostIsAsked) {
     EXPECT_EQ(done, std::vector<std::string>{"trickled"});
     EXPECT_EQ(hits["main/trickle"], 1);
     EXPECT_EQ(hits["fallback/good"], 1);
-    EXPECT_EQ(Files::Sha256HexOfFile(dir / "trickled"), Digest(body));
+    EXPECT_EQ(Files::Sha256HexOfFile(dir / "trickled"), Files::Sha256Hex(body));
 }
 
 TEST_F(FileDownloaderTest, OneFailingFileDoesNotStopTheOthers) {
@@ -285,7 +281,7 @@ TEST_F(FileDownloaderTest, TwoDownloadsOfOneFileAtOnceNeverPlaceUnverifiedBytes)
     Assets::DownloadFiles(jobs, {1, 0, 10}, secondObserver);
     first.join();
     EXPECT_EQ(placed, (std::vector<std::string>{"verified", "verified"}));
-    EXPECT_EQ(Files::Sha256HexOfFile(dir / "shared"), Digest(body));
+    EXPECT_EQ(Files::Sha256HexOfFile(dir / "shared"), Files::Sha256Hex(body));
 }
 
 TEST_F(FileDownloaderTest, AnUnreachableHostFailsWithinTheTries) {

@@ -30,10 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Digest(const std::string& s) {
-    return Files::Sha256Hex(std::span(reinterpret_cast<const std::uint8_t*>(s.data()), s.size()));
-}
-
 class Remote : public Assets::IRemoteServices {
 public:
     explicit Remote(std::string base) : _base(std::move(base)) {}
@@ -75,7 +71,8 @@ protected:
 
     void SetUp() override {
         fs::remove_all(root);
-        Assets::PackageManifest manifest{"P", "1.0", {{"b.bundle", bundle.size(), Digest(bundle), {"T"}, {}}}};
+        Assets::PackageManifest manifest{
+            "P", "1.0", {{"b.bundle", bundle.size(), Files::Sha256Hex(bundle), {"T"}, {}}}};
         manifest.files[0].assets = {{"A/x.txt", 0, 5}, {"A/y.txt", 6, 6}};
         Files::WriteFileAtomically(root / "remote" / Assets::ManifestFileName("P", "1.0"),
                                    Assets::WriteManifest(manifest));
@@ -189,7 +186,7 @@ TEST_F(PackageTest, TaggedFilesDownloadOnceAndAssetsLoadByAddress) {
 // another, and the last gives the finished file before the download ends.
 TEST_F(PackageTest, ProgressIsReportedAsTheBytesArrive) {
     const std::string big(4 << 20, 'b');
-    Assets::PackageManifest manifest{"P", "1.0", {{"big.bundle", big.size(), Digest(big), {"Big"}, {}}}};
+    Assets::PackageManifest manifest{"P", "1.0", {{"big.bundle", big.size(), Files::Sha256Hex(big), {"Big"}, {}}}};
     Files::WriteFileAtomically(root / "remote" / Assets::ManifestFileName("P", "1.0"), Assets::WriteManifest(manifest));
     Files::WriteFileAtomically(root / "remote" / "big.bundle", big);
     heldFrom = big.size() / 2;
@@ -265,7 +262,8 @@ TEST_F(PackageTest, LoadsFailWhenTheCachedFileIsNotTheOneOfTheManifest) {
     };
     for (const Case& c : cases) {
         fs::remove_all(root / "cache");
-        Assets::PackageManifest manifest{"P", "2.0", {{"c.bundle", c.size, Digest("x"), {}, {{"A/c", 0, c.size}}}}};
+        Assets::PackageManifest manifest{
+            "P", "2.0", {{"c.bundle", c.size, Files::Sha256Hex("x"), {}, {{"A/c", 0, c.size}}}}};
         Files::WriteFileAtomically(root / "cache/P" / Assets::VersionFileName("P"), "2.0");
         Files::WriteFileAtomically(root / "cache/P/manifests" / Assets::ManifestFileName("P", "2.0"),
                                    Assets::WriteManifest(manifest));
@@ -283,7 +281,7 @@ TEST_F(PackageTest, LoadsFailWhenTheCachedFileIsNotTheOneOfTheManifest) {
 TEST_F(PackageTest, ASceneThatCannotBeBuiltFailsItsLoad) {
     const std::string scene = R"({"name":"S","objects":[{"name":"o","components":[{"type":"No.Such.Type"}]}]})";
     Assets::PackageManifest manifest{
-        "P", "2.0", {{"s.bundle", scene.size(), Digest(scene), {}, {{"A/s.scene", 0, scene.size()}}}}};
+        "P", "2.0", {{"s.bundle", scene.size(), Files::Sha256Hex(scene), {}, {{"A/s.scene", 0, scene.size()}}}}};
     Files::WriteFileAtomically(root / "cache/P" / Assets::VersionFileName("P"), "2.0");
     Files::WriteFileAtomically(root / "cache/P/manifests" / Assets::ManifestFileName("P", "2.0"),
                                Assets::WriteManifest(manifest));
