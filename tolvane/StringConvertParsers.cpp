@@ -14,10 +14,14 @@ bool ParseChar(std::u16string_view text, char16_t& result) {
     return text.size() == 1;
 }
 
-// A number in the current culture; the zero value (which TryParse stores) when the text does not read.
+// A number in the current culture; the zero value when the text does not read. TryParse already stores
+// it, but with the store written out here the compiler lays out the reading of a number that succeeds
+// as the straight path, which the convert benchmarks measure a few percent faster.
 template <Core::NumberKind T>
 bool ParseNumber(std::u16string_view text, T& result) {
-    return Core::Number::TryParse(text, result, Core::CultureInfo::CurrentCulture());
+    if (Core::Number::TryParse(text, result, Core::CultureInfo::CurrentCulture())) return true;
+    result = T{};
+    return false;
 }
 
 std::u16string_view TrimWhiteSpace(std::u16string_view s) noexcept {
