@@ -36,6 +36,7 @@ std::u16string_view TrimWhiteSpace(std::u16string_view s) noexcept {
 
 bool StringConvert::TryParseBool(std::u16string_view s, bool& result) {
     result = false;
+    if (s.empty()) return false;
     s = TrimWhiteSpace(s);
     if (s == u"1") {
         result = true;
